@@ -1,0 +1,86 @@
+// The seam between the platform layer and a front end: Qt for the game, headless for tests.
+#pragma once
+
+#include "platform/graphics/image.h"
+
+#include <string>
+
+namespace platform {
+
+class MenuModel;
+class Platform;
+
+// Window style bits.
+enum WindowStyle : int {
+    kStyleTitleBar = 1,
+    kStyleResizable = 2,
+    kStyleMenuBar = 4,
+    kStyleStatusBar = 8,
+    kStyleToolWindow = 16,
+    kStyleHidden = 64,
+};
+
+enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageIcon { Information, Warning };
+
+// Answers of the question boxes.
+enum MessageAnswer : int {
+    kAnswerCancel = -1, // Yes/No/Cancel only; OK/Cancel answers 0 for cancel
+    kAnswerNo = 0,
+    kAnswerYes = 1,
+    kAnswerOk = 1,
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct Shape {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Called once by the platform before anything else.
+    virtual void attach(Platform& platform) { platform_ = &platform; }
+
+    virtual Size desktopSize() const = 0;
+
+    // The one window; its outer frame is what the shape means.
+    virtual void createWindow(const std::string& title, const Shape& shape, int style) = 0;
+    virtual void setWindowShape(const Shape& shape) = 0;
+    virtual Shape windowShape() const = 0;
+    // The client area below the menu bar, which the canvas fills.
+    virtual Size clientSize() const = 0;
+    virtual void showWindow() = 0;
+    virtual bool windowVisible() const = 0;
+    // Brings the window to the front and gives the canvas the keyboard focus.
+    virtual void activateWindow() = 0;
+
+    // Rebuilds the visible menu bar from the model.
+    virtual void refreshMenu(const MenuModel& menu) = 0;
+
+    // Shows the back buffer (0xAARRGGBB words, alpha ignored).
+    virtual void present(const Image& backBuffer) = 0;
+
+    // Modal message box captioned with the title; answers a MessageAnswer.
+    virtual int messageBox(const std::string& caption, const std::string& text,
+                           MessageButtons buttons, MessageIcon icon) = 0;
+    // File requester; the empty string when cancelled. Paths use "\".
+    virtual std::string requestFile(const std::string& title, const std::string& filter,
+                                    bool save, const std::string& startPath) = 0;
+
+    // Takes in the operating system's messages, posting them through the platform.
+    virtual void pump() = 0;
+
+protected:
+    Platform* platform_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,90 @@
+// The drawing state and the raster operations on a target image (the back buffer).
+#pragma once
+
+#include "platform/graphics/image.h"
+
+#include <string>
+
+namespace platform {
+
+enum class BlendMode { Solid, Alpha };
+
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Graphics {
+public:
+    // Draws into the target; the target must outlive the graphics.
+    explicit Graphics(Image& target);
+
+    Image& target() { return *target_; }
+    const Image& target() const { return *target_; }
+    void setTarget(Image& target);
+
+    // Drawing state.
+    void setColor(int r, int g, int b) {
+        red_ = r;
+        green_ = g;
+        blue_ = b;
+    }
+    int red() const { return red_; }
+    int green() const { return green_; }
+    int blue() const { return blue_; }
+    void setAlpha(float alpha) { alpha_ = alpha; }
+    float alpha() const { return alpha_; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    void setLineWidth(float width) { lineWidth_ = width; }
+    float lineWidth() const { return lineWidth_; }
+    void setBlend(BlendMode mode) { blend_ = mode; }
+    BlendMode blend() const { return blend_; }
+    void setClearColor(int r, int g, int b) { clearColor_ = makePixel(r, g, b); }
+    // Everything drawn is clipped to the viewport (and always to the target).
+    void setViewport(int x, int y, int width, int height);
+    const Viewport& viewport() const { return viewport_; }
+    // Colour, alpha, scale, line width, blend and viewport back to their defaults.
+    void resetState();
+
+    // Raster operations.
+    void clear();
+    // Draws a frame with its handle at (x, y), under colour, alpha and scale.
+    void drawImage(const Image& image, float x, float y, int frame = 0);
+    // A line from (x1, y1) to (x2, y2); the end point is drawn only with drawLastPoint.
+    void drawLine(float x1, float y1, float x2, float y2, bool drawLastPoint = true);
+    void drawRect(float x, float y, float width, float height);
+    void plot(float x, float y);
+    // The small built-in font (for labels): draws and measures text.
+    void drawText(const std::string& text, float x, float y);
+    static int textWidth(const std::string& text);
+    static int textHeight();
+
+    // Copies a rectangle of the target, from (x, y), into the image.
+    void grab(Image& into, int x, int y) const;
+
+private:
+    void fillSpan(int x0, int x1, int y, Pixel color, int alpha256);
+    Pixel currentColor() const;
+    int currentAlpha256() const;
+
+    Image* target_;
+    int red_ = 255;
+    int green_ = 255;
+    int blue_ = 255;
+    float alpha_ = 1.0f;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    float lineWidth_ = 1.0f;
+    BlendMode blend_ = BlendMode::Alpha;
+    Pixel clearColor_ = makePixel(0, 0, 0);
+    Viewport viewport_;
+};
+
+} // namespace platform

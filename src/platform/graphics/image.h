@@ -1,0 +1,72 @@
+// 32-bit images (0xAARRGGBB words) with frames cut from a strip and a handle point.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel makePixel(int r, int g, int b, int a = 255) {
+    return (static_cast<Pixel>(a & 255) << 24) | (static_cast<Pixel>(r & 255) << 16) |
+           (static_cast<Pixel>(g & 255) << 8) | static_cast<Pixel>(b & 255);
+}
+constexpr int pixelAlpha(Pixel p) { return static_cast<int>(p >> 24); }
+constexpr int pixelRed(Pixel p) { return static_cast<int>((p >> 16) & 255); }
+constexpr int pixelGreen(Pixel p) { return static_cast<int>((p >> 8) & 255); }
+constexpr int pixelBlue(Pixel p) { return static_cast<int>(p & 255); }
+
+class Image {
+public:
+    Image() = default;
+    // A new image of one frame, every pixel 0 (transparent black).
+    Image(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+    Pixel* pixels() { return pixels_.data(); }
+    const Pixel* pixels() const { return pixels_.data(); }
+    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    Pixel pixel(int x, int y) const { return row(y)[x]; }
+    void setPixel(int x, int y, Pixel p) { row(y)[x] = p; }
+    void fill(Pixel p);
+
+    // Frames are cut left to right, then top to bottom, from the whole image.
+    void setFrames(int frameWidth, int frameHeight, int frameCount);
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return frameHeight_; }
+    int frameCount() const { return frameCount_; }
+    // Top-left pixel of a frame inside the image.
+    int frameX(int frame) const;
+    int frameY(int frame) const;
+
+    // The point of a frame that lands on the drawing position.
+    void setHandle(int x, int y) {
+        handleX_ = x;
+        handleY_ = y;
+    }
+    int handleX() const { return handleX_; }
+    int handleY() const { return handleY_; }
+
+    // Every frame whose pixels all have alpha 255 draws as a plain copy.
+    bool opaque() const { return opaque_; }
+    // Call after changing pixels directly.
+    void pixelsChanged();
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    int frameCount_ = 0;
+    int handleX_ = 0;
+    int handleY_ = 0;
+    bool opaque_ = false;
+    std::vector<Pixel> pixels_;
+};
+
+} // namespace platform

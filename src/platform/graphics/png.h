@@ -1,0 +1,20 @@
+// PNG load (any format, converted to 32-bit) and save (8-bit RGBA, compression level 9).
+#pragma once
+
+#include "platform/graphics/image.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Paths use "\" inside the program. Absent when the file is missing or not a PNG.
+std::optional<Image> loadPng(const std::string& path);
+std::optional<Image> decodePng(const std::uint8_t* data, std::size_t size);
+// Answers false when the file cannot be written.
+bool savePng(const Image& image, const std::string& path);
+std::vector<std::uint8_t> encodePng(const Image& image);
+
+} // namespace platform

@@ -1,0 +1,65 @@
+// The platform services in one place: backend, event queue, clock, timers, random numbers.
+#include "platform/platform.h"
+
+namespace platform {
+
+Platform::Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock)
+    : backend_(std::move(backend)), clock_(std::move(clock)) {
+    backend_->attach(*this);
+}
+
+std::optional<Event> Platform::nextEvent() {
+    timers_.poll(clock_->millis(), queue_);
+    if (queue_.empty()) {
+        backend_->pump();
+        timers_.poll(clock_->millis(), queue_);
+    }
+    return queue_.poll();
+}
+
+void Platform::postCanvas(int kind, int data, int modifiers, int x, int y) {
+    queue_.post(Event{kind, canvasGadget(), data, modifiers, x, y});
+}
+
+bool Platform::keyDown(int key, int modifiers) {
+    if (const auto hot = hotKeys_.find(key, modifiers)) {
+        queue_.post(*hot);
+        return true;
+    }
+    postCanvas(kEventKeyDown, key, modifiers, 0, 0);
+    return false;
+}
+
+void Platform::keyUp(int key, int modifiers) { postCanvas(kEventKeyUp, key, modifiers, 0, 0); }
+
+void Platform::character(int code, int modifiers) {
+    postCanvas(kEventKeyChar, code, modifiers, 0, 0);
+}
+
+void Platform::mouseDown(int button, int x, int y, int modifiers) {
+    postCanvas(kEventMouseDown, button, modifiers, x, y);
+}
+
+void Platform::mouseUp(int button, int x, int y, int modifiers) {
+    postCanvas(kEventMouseUp, button, modifiers, x, y);
+}
+
+void Platform::mouseMove(int x, int y, int modifiers) {
+    postCanvas(kEventMouseMove, 0, modifiers, x, y);
+}
+
+void Platform::mouseWheel(int amount, int x, int y, int modifiers) {
+    postCanvas(kEventMouseWheel, amount, modifiers, x, y);
+}
+
+void Platform::windowEvent(int kind, int x, int y) {
+    queue_.post(Event{kind, windowGadget(), 0, 0, x, y});
+}
+
+void Platform::canvasPaint() { postCanvas(kEventGadgetPaint, 0, 0, 0, 0); }
+
+void Platform::menuCommand(int tag) {
+    queue_.post(Event{kEventMenuAction, &menu_, tag, 0, 0, 0});
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+// The platform services in one place: backend, event queue, clock, timers, random numbers.
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/event.h"
+#include "platform/event_queue.h"
+#include "platform/hot_keys.h"
+#include "platform/menu_model.h"
+#include "platform/random.h"
+#include "platform/timer_service.h"
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class Platform {
+public:
+    Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock);
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Backend& backend() { return *backend_; }
+    Clock& clock() { return *clock_; }
+    EventQueue& queue() { return queue_; }
+    TimerService& timers() { return timers_; }
+    Random& random() { return random_; }
+    HotKeys& hotKeys() { return hotKeys_; }
+    MenuModel& menu() { return menu_; }
+
+    // Identities of the two gadgets, used as event sources.
+    EventSource windowGadget() const { return &windowToken_; }
+    EventSource canvasGadget() const { return &canvasToken_; }
+
+    // The next waiting event after polling the timers; when none waits, the backend is
+    // pumped once and the queue polled again.
+    std::optional<Event> nextEvent();
+
+    // Entry points for backends. A key that is a hot key posts the hot key's event
+    // instead of the key-down and answers true; the backend then sends no character.
+    bool keyDown(int key, int modifiers);
+    void keyUp(int key, int modifiers);
+    void character(int code, int modifiers);
+    void mouseDown(int button, int x, int y, int modifiers);
+    void mouseUp(int button, int x, int y, int modifiers);
+    void mouseMove(int x, int y, int modifiers);
+    void mouseWheel(int amount, int x, int y, int modifiers);
+    void windowEvent(int kind, int x, int y);
+    void canvasPaint();
+    void menuCommand(int tag);
+
+private:
+    void postCanvas(int kind, int data, int modifiers, int x, int y);
+
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Clock> clock_;
+    EventQueue queue_;
+    TimerService timers_;
+    Random random_;
+    HotKeys hotKeys_;
+    MenuModel menu_;
+    char windowToken_ = 0;
+    char canvasToken_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+// Periodic timers polled against the clock; each tick is posted as an event.
+#include "platform/timer_service.h"
+
+#include "platform/event_queue.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void PlatformTimer::poll(int now, EventQueue& queue) {
+    if (!running_ || periodMs_ <= 0) {
+        return;
+    }
+    while (now >= nextDue_) {
+        ++ticks_;
+        nextDue_ += periodMs_;
+        if (customEvent_) {
+            queue.post(*customEvent_);
+        } else {
+            queue.post(Event{kEventTimerTick, this, ticks_, 0, 0, 0});
+        }
+    }
+}
+
+void TimerService::add(PlatformTimer* timer) { timers_.push_back(timer); }
+
+void TimerService::remove(PlatformTimer* timer) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+void TimerService::poll(int now, EventQueue& queue) {
+    for (PlatformTimer* timer : timers_) {
+        timer->poll(now, queue);
+    }
+}
+
+} // namespace platform

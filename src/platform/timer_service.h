@@ -1,0 +1,48 @@
+// Periodic timers polled against the clock; each tick is posted as an event.
+#pragma once
+
+#include "platform/event.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Clock;
+class EventQueue;
+
+class PlatformTimer {
+public:
+    PlatformTimer(int periodMs, int startMs, std::optional<Event> customEvent)
+        : periodMs_(periodMs), nextDue_(startMs + periodMs), customEvent_(customEvent) {}
+    virtual ~PlatformTimer() = default;
+
+    int periodMs() const { return periodMs_; }
+    int ticks() const { return ticks_; }
+    bool running() const { return running_; }
+    void stop() { running_ = false; }
+
+    // Posts one event per period that has passed by now.
+    void poll(int now, EventQueue& queue);
+
+private:
+    int periodMs_;
+    int nextDue_;
+    int ticks_ = 0;
+    bool running_ = true;
+    std::optional<Event> customEvent_;
+};
+
+// Owns no timers; keeps the list of running ones so the event wait can poll them.
+class TimerService {
+public:
+    void add(PlatformTimer* timer);
+    void remove(PlatformTimer* timer);
+    void poll(int now, EventQueue& queue);
+
+private:
+    std::vector<PlatformTimer*> timers_;
+};
+
+} // namespace platform

@@ -1,0 +1,47 @@
+// The drawing canvas that fills the window's client area, with its back buffer.
+#pragma once
+
+#include "platform/event.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
+
+namespace support {
+
+class AppWindow;
+class SupportLibrary;
+
+class DrawCanvas {
+public:
+    DrawCanvas(SupportLibrary& library, int x, int y, int width, int height, AppWindow& parent,
+               int style = 0);
+    DrawCanvas(const DrawCanvas&) = delete;
+    DrawCanvas& operator=(const DrawCanvas&) = delete;
+
+    void refreshCanvas();
+    void fitWindow(int wantedWidth, int wantedHeight, AppWindow& window) const;
+    // The paint code when a frame is due, else the event's kind when it comes from the
+    // canvas, else 0.
+    int filterEvent(int frameRate);
+    // Runs the frame hook and shows the back buffer.
+    void present();
+
+    platform::Graphics& graphics() { return graphics_; }
+    platform::Image& backBuffer() { return backBuffer_; }
+    const platform::Image& backBuffer() const { return backBuffer_; }
+
+    platform::EventSource gadget = nullptr;
+    int width = 0;
+    int height = 0;
+    int halfWidth = 0;
+    int halfHeight = 0;
+    int lastFrame = 0;
+
+private:
+    void followClientArea();
+
+    SupportLibrary& library_;
+    platform::Image backBuffer_;
+    platform::Graphics graphics_;
+};
+
+} // namespace support

@@ -1,0 +1,60 @@
+// The per-event summary of keys, modifiers and mouse, with the program's own key repeat.
+#pragma once
+
+#include "platform/event.h"
+
+namespace support {
+
+class SupportLibrary;
+
+class InputState {
+public:
+    explicit InputState(SupportLibrary& library) : library_(&library) {}
+
+    // 1 when the mouse lies in the area; all four edges count as inside.
+    int isMouseIn(int x, int y, int width, int height) const;
+    // Posts a due repetition of the held key with the given source.
+    void postRepeat(platform::EventSource source);
+    // Takes in the library's current event.
+    void update();
+
+    int mouseX = 0;
+    int mouseY = 0;
+    int mouseDX = 0;
+    int mouseDY = 0;
+    int wheel = 0;
+    int doubleClickTime = 180;
+    int buttonsHeld = 0;
+    int buttonsPressed = 0;
+    int gestureButton = 0;
+    int gestureStarted = 0;
+    int buttonsReleased = 0;
+    int click = 0;
+    int doubleClick = 0;
+    int dragThreshold = 4;
+    int dragButtons = 0;
+    int anchorX = 0;
+    int anchorY = 0;
+    int keyDown = 0;
+    int keyUp = 0;
+    int keyChar = 0;
+    int modifiers = 0;
+    int repeatDelay = 250;
+    int repeatRate = 30;
+    int doubleClickDeadline = 0;
+    int lastPressMask = 0;
+    int nextRepeat = 0;
+    int repeatKey = 0;
+    int repeatModifiers = 0;
+
+private:
+    SupportLibrary* library_;
+};
+
+// value limited to [low, high]; a value that does not compare gives low.
+float clampFloat(float value, float low, float high);
+// The remainder of value / modulus, moved into [0, modulus) for a positive modulus.
+int wrapIndex(int value, int modulus);
+int xorInt(int a, int b);
+
+} // namespace support
