@@ -1,0 +1,70 @@
+// The backend for tests and tools: a virtual window and desktop, scripted dialog answers.
+#include "platform/headless/headless_backend.h"
+
+#include "platform/event.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(Size desktop) : desktop_(desktop) {}
+
+void HeadlessBackend::createWindow(const std::string& title, const Shape& shape, int style) {
+    title_ = title;
+    shape_ = shape;
+    visible_ = (style & kStyleHidden) == 0;
+}
+
+void HeadlessBackend::setWindowShape(const Shape& shape) {
+    const bool resized = shape.width != shape_.width || shape.height != shape_.height;
+    const bool moved = shape.x != shape_.x || shape.y != shape_.y;
+    shape_ = shape;
+    // Like a real window system, a change of shape comes back as events.
+    if (platform_ != nullptr && moved) {
+        platform_->windowEvent(kEventWindowMove, shape.x, shape.y);
+    }
+    if (platform_ != nullptr && resized) {
+        platform_->windowEvent(kEventWindowSize, shape.width, shape.height);
+    }
+}
+
+Size HeadlessBackend::clientSize() const {
+    return {std::max(0, shape_.width - frameWidth_),
+            std::max(0, shape_.height - frameHeight_ - kMenuBarHeight)};
+}
+
+void HeadlessBackend::present(const Image& backBuffer) {
+    ++framesPresented_;
+    lastFrame_ = backBuffer;
+}
+
+int HeadlessBackend::messageBox(const std::string& caption, const std::string& text,
+                                MessageButtons buttons, MessageIcon icon) {
+    messages_.push_back({caption, text, buttons, icon});
+    if (answers_.empty()) {
+        return buttons == MessageButtons::Ok ? kAnswerOk : kAnswerYes;
+    }
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::string HeadlessBackend::requestFile(const std::string& title, const std::string& filter,
+                                         bool save, const std::string& startPath) {
+    fileRequests_.push_back({title, filter, save, startPath});
+    if (files_.empty()) {
+        return {};
+    }
+    const std::string path = files_.front();
+    files_.pop_front();
+    return path;
+}
+
+void HeadlessBackend::pump() {
+    if (pumpHook_) {
+        pumpHook_();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+// The backend for tests and tools: a virtual window and desktop, scripted dialog answers.
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/graphics/image.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class HeadlessBackend final : public Backend {
+public:
+    struct Message {
+        std::string caption;
+        std::string text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    struct FileRequest {
+        std::string title;
+        std::string filter;
+        bool save;
+        std::string startPath;
+    };
+
+    explicit HeadlessBackend(Size desktop = {1024, 768});
+
+    // The virtual window's frame: decorations around the client area and the menu bar.
+    void setDecorations(int frameWidth, int frameHeight) {
+        frameWidth_ = frameWidth;
+        frameHeight_ = frameHeight;
+    }
+
+    Size desktopSize() const override { return desktop_; }
+    void createWindow(const std::string& title, const Shape& shape, int style) override;
+    void setWindowShape(const Shape& shape) override;
+    Shape windowShape() const override { return shape_; }
+    Size clientSize() const override;
+    void showWindow() override { visible_ = true; }
+    bool windowVisible() const override { return visible_; }
+    void activateWindow() override { ++activations_; }
+    void refreshMenu(const MenuModel& menu) override { ++menuRefreshes_; }
+    void present(const Image& backBuffer) override;
+    int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
+                   MessageIcon icon) override;
+    std::string requestFile(const std::string& title, const std::string& filter, bool save,
+                            const std::string& startPath) override;
+    void pump() override;
+
+    // Scripted answers, taken in order; without one a box answers OK / Yes and a
+    // requester answers "" (cancelled).
+    void queueAnswer(int answer) { answers_.push_back(answer); }
+    void queueFile(const std::string& path) { files_.push_back(path); }
+    // Runs at every pump, to feed events like an operating system would.
+    void onPump(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+
+    const std::vector<Message>& messages() const { return messages_; }
+    const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
+    const std::string& title() const { return title_; }
+    int framesPresented() const { return framesPresented_; }
+    const Image& lastFrame() const { return lastFrame_; }
+    int activations() const { return activations_; }
+    int menuRefreshes() const { return menuRefreshes_; }
+
+    // Height of the virtual menu bar above the client area.
+    static constexpr int kMenuBarHeight = 20;
+
+private:
+    Size desktop_;
+    Shape shape_;
+    std::string title_;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool visible_ = false;
+    int activations_ = 0;
+    int menuRefreshes_ = 0;
+    int framesPresented_ = 0;
+    Image lastFrame_;
+    std::deque<int> answers_;
+    std::deque<std::string> files_;
+    std::vector<Message> messages_;
+    std::vector<FileRequest> fileRequests_;
+    std::function<void()> pumpHook_;
+};
+
+} // namespace platform

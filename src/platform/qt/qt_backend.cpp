@@ -1,0 +1,338 @@
+// The Qt front end: one window with a menu bar and the canvas, dialogs, the event pump.
+#include "platform/qt/qt_backend.h"
+
+#include "platform/event.h"
+#include "platform/file_system.h"
+#include "platform/key_codes.h"
+#include "platform/menu_model.h"
+#include "platform/platform.h"
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/file_filter.h"
+#include "platform/qt/key_map.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/no_alt_menu_style.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString fromLatin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toLatin1(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString actionText(const MenuEntry& entry) {
+    QString text = fromLatin1(entry.text);
+    const std::string hotKey = hotKeyLabel(entry.hotKey, entry.hotModifiers);
+    if (!hotKey.empty()) {
+        // Shown beside the item only; the platform layer fires the hot key itself.
+        text += '\t' + QString::fromStdString(hotKey);
+    }
+    return text;
+}
+
+} // namespace
+
+QtBackend::QtBackend(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
+    QApplication::setStyle(new NoAltMenuStyle(QStyleFactory::create("Fusion")));
+    app_->installEventFilter(this);
+}
+
+QtBackend::~QtBackend() {
+    app_->removeEventFilter(this);
+    delete window_;
+}
+
+void QtBackend::attach(Platform& platform) { Backend::attach(platform); }
+
+Size QtBackend::desktopSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {800, 600};
+    }
+    const QRect geometry = screen->geometry();
+    return {geometry.width(), geometry.height()};
+}
+
+void QtBackend::createWindow(const std::string& title, const Shape& shape, int style) {
+    window_ = new MainWindow(*platform_, [this] { releaseHeldKeys(); });
+    window_->setWindowTitle(fromLatin1(title));
+    canvas_ = new CanvasWidget(*platform_, window_);
+    window_->setCentralWidget(canvas_);
+    window_->setFocusProxy(canvas_);
+    if ((style & kStyleMenuBar) != 0) {
+        window_->menuBar();
+    }
+    setWindowShape(shape);
+    if ((style & kStyleHidden) == 0) {
+        showWindow();
+    }
+}
+
+void QtBackend::setWindowShape(const Shape& shape) {
+    if (window_ == nullptr) {
+        return;
+    }
+    // The shape is the outer frame; Qt sizes the inside of it.
+    const QRect frame = window_->frameGeometry();
+    const int decorationWidth = frame.width() - window_->width();
+    const int decorationHeight = frame.height() - window_->height();
+    window_->move(shape.x, shape.y);
+    window_->resize(std::max(1, shape.width - decorationWidth),
+                    std::max(1, shape.height - decorationHeight));
+    if (window_->layout() != nullptr) {
+        window_->layout()->activate();
+    }
+}
+
+Shape QtBackend::windowShape() const {
+    if (window_ == nullptr) {
+        return {};
+    }
+    const QRect frame = window_->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+Size QtBackend::clientSize() const {
+    if (canvas_ == nullptr) {
+        return {};
+    }
+    return {canvas_->width(), canvas_->height()};
+}
+
+void QtBackend::showWindow() {
+    window_->show();
+    activateWindow();
+}
+
+bool QtBackend::windowVisible() const { return window_ != nullptr && window_->isVisible(); }
+
+void QtBackend::activateWindow() {
+    if (window_ == nullptr) {
+        return;
+    }
+    // Without a window manager nobody else gives the window the focus.
+    window_->raise();
+    window_->activateWindow();
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtBackend::refreshMenu(const MenuModel& menu) {
+    if (window_ == nullptr) {
+        return;
+    }
+    if (menu.size() != builtEntries_) {
+        rebuildMenu(menu);
+    }
+    syncMenu(menu);
+}
+
+void QtBackend::rebuildMenu(const MenuModel& menu) {
+    QMenuBar* bar = window_->menuBar();
+    bar->clear();
+    for (QMenu* m : menus_) {
+        m->deleteLater();
+    }
+    menus_.assign(menu.size(), nullptr);
+    actions_.assign(menu.size(), nullptr);
+    for (int i = 0; i < menu.size(); ++i) {
+        const MenuEntry& entry = menu.at(i);
+        QMenu* parent = entry.parent >= 0 ? menus_.at(entry.parent) : nullptr;
+        if (entry.isMenu) {
+            QMenu* created = parent != nullptr ? parent->addMenu(fromLatin1(entry.text))
+                                               : bar->addMenu(fromLatin1(entry.text));
+            // Key-ups are lost while a menu is open.
+            connect(created, &QMenu::aboutToShow, this, [this] { releaseHeldKeys(); });
+            menus_[i] = created;
+            actions_[i] = created->menuAction();
+            continue;
+        }
+        if (parent == nullptr) {
+            continue;
+        }
+        if (entry.separator()) {
+            actions_[i] = parent->addSeparator();
+            continue;
+        }
+        QAction* action = parent->addAction(actionText(entry));
+        const int tag = entry.tag;
+        connect(action, &QAction::triggered, this, [this, action, i, &menu, tag] {
+            // The model owns the check mark; the command toggles it when it is polled.
+            action->setChecked(menu.at(i).checked);
+            platform_->menuCommand(tag);
+        });
+        actions_[i] = action;
+    }
+    builtEntries_ = menu.size();
+}
+
+void QtBackend::syncMenu(const MenuModel& menu) {
+    for (int i = 0; i < menu.size(); ++i) {
+        const MenuEntry& entry = menu.at(i);
+        QAction* action = actions_.at(i);
+        if (action == nullptr || entry.separator()) {
+            continue;
+        }
+        const QString text = actionText(entry);
+        if (action->text() != text) {
+            action->setText(text);
+        }
+        action->setCheckable(entry.checkable);
+        if (entry.checkable) {
+            action->setChecked(entry.checked);
+        }
+        action->setEnabled(!entry.disabled);
+    }
+}
+
+void QtBackend::present(const Image& backBuffer) {
+    if (canvas_ != nullptr) {
+        canvas_->setFrame(backBuffer);
+    }
+}
+
+int QtBackend::messageBox(const std::string& caption, const std::string& text,
+                          MessageButtons buttons, MessageIcon icon) {
+    releaseHeldKeys();
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    fromLatin1(caption), fromLatin1(text), QMessageBox::NoButton, window_);
+    switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    const int result = box.exec();
+    activateWindow();
+    switch (result) {
+    case QMessageBox::Ok: return kAnswerOk;
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    default: return buttons == MessageButtons::YesNoCancel ? kAnswerCancel : 0;
+    }
+}
+
+std::string QtBackend::requestFile(const std::string& title, const std::string& filter, bool save,
+                                   const std::string& startPath) {
+    releaseHeldKeys();
+    std::string chosen;
+    if (chooser_) {
+        chosen = chooser_(title, filter, save, startPath);
+    } else {
+        const QString caption = fromLatin1(title);
+        const QString start = fromLatin1(toSystemPath(startPath));
+        const QString filters = QString::fromStdString(toDialogFilter(filter));
+        const QString path = save ? QFileDialog::getSaveFileName(window_, caption, start, filters)
+                                  : QFileDialog::getOpenFileName(window_, caption, start, filters);
+        chosen = fromSystemPath(toLatin1(path));
+    }
+    activateWindow();
+    return chosen;
+}
+
+void QtBackend::pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushReleases();
+}
+
+bool QtBackend::ownsWidget(QObject* object) const {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr && window_ != nullptr && widget->window() == window_;
+}
+
+bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && ownsWidget(watched) &&
+        QApplication::activePopupWidget() == nullptr &&
+        QApplication::activeModalWidget() == nullptr) {
+        return handleKey(event);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+int QtBackend::virtualKeyOf(const QKeyEvent& event) const {
+    // Scan codes keep press and release of one key equal (Shift+1 is not "!" then "1").
+    const unsigned scanCode = event.nativeScanCode();
+    const int fromScan = scanCode != 0 ? virtualKeyFromScanCode(scanCode) : 0;
+    return fromScan != 0 ? fromScan : virtualKeyFromQtKey(event.key());
+}
+
+bool QtBackend::handleKey(QEvent* event) {
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+    const int key = virtualKeyOf(keyEvent);
+    if (key == 0) {
+        return false;
+    }
+    // The program repeats keys itself.
+    if (keyEvent.isAutoRepeat()) {
+        return true;
+    }
+    const int modifiers = modifierMask(keyEvent.modifiers());
+    const unsigned long timestamp = keyEvent.timestamp();
+    if (event->type() == QEvent::KeyPress) {
+        const auto pending = std::find_if(
+            pendingReleases_.begin(), pendingReleases_.end(),
+            [&](const PendingRelease& r) { return r.key == key && r.timestamp == timestamp; });
+        if (pending != pendingReleases_.end()) {
+            // A release and press with one time stamp is a repeat in disguise.
+            pendingReleases_.erase(pending);
+            heldKeys_.insert(key);
+            return true;
+        }
+        if (platform_->keyDown(key, modifiers)) {
+            return true;
+        }
+        heldKeys_.insert(key);
+        const QString text = keyEvent.text();
+        if (text.size() == 1) {
+            const int code = text.at(0).unicode();
+            if (code >= 32 && code <= 255 && code != 127) {
+                platform_->character(code, modifiers);
+            }
+        }
+        return true;
+    }
+    // Key-ups of keys that went down as hot keys, or before a menu opened, are dropped.
+    if (heldKeys_.erase(key) == 0) {
+        return true;
+    }
+    pendingReleases_.push_back({key, modifiers, timestamp});
+    return true;
+}
+
+void QtBackend::flushReleases() {
+    for (const PendingRelease& release : pendingReleases_) {
+        platform_->keyUp(release.key, release.modifiers);
+    }
+    pendingReleases_.clear();
+}
+
+void QtBackend::releaseHeldKeys() {
+    flushReleases();
+    for (const int key : heldKeys_) {
+        platform_->keyUp(key, 0);
+    }
+    heldKeys_.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,81 @@
+// The Qt front end: one window with a menu bar and the canvas, dialogs, the event pump.
+#pragma once
+
+#include "platform/backend.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QAction;
+class QKeyEvent;
+class QApplication;
+class QMenu;
+
+namespace platform {
+
+class CanvasWidget;
+class MainWindow;
+
+class QtBackend final : public QObject, public Backend {
+public:
+    using FileChooser = std::function<std::string(const std::string& title,
+                                                  const std::string& filter, bool save,
+                                                  const std::string& startPath)>;
+
+    QtBackend(int& argc, char** argv);
+    ~QtBackend() override;
+
+    void attach(Platform& platform) override;
+    Size desktopSize() const override;
+    void createWindow(const std::string& title, const Shape& shape, int style) override;
+    void setWindowShape(const Shape& shape) override;
+    Shape windowShape() const override;
+    Size clientSize() const override;
+    void showWindow() override;
+    bool windowVisible() const override;
+    void activateWindow() override;
+    void refreshMenu(const MenuModel& menu) override;
+    void present(const Image& backBuffer) override;
+    int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
+                   MessageIcon icon) override;
+    std::string requestFile(const std::string& title, const std::string& filter, bool save,
+                            const std::string& startPath) override;
+    void pump() override;
+
+    // Replaces the file dialog (tests drive this instead of a real dialog).
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct PendingRelease {
+        int key;
+        int modifiers;
+        unsigned long timestamp;
+    };
+
+    bool handleKey(QEvent* event);
+    int virtualKeyOf(const QKeyEvent& event) const;
+    void releaseHeldKeys();
+    void flushReleases();
+    void rebuildMenu(const MenuModel& menu);
+    void syncMenu(const MenuModel& menu);
+    bool ownsWidget(QObject* object) const;
+
+    std::unique_ptr<QApplication> app_;
+    MainWindow* window_ = nullptr;
+    CanvasWidget* canvas_ = nullptr;
+    std::vector<QAction*> actions_;
+    std::vector<QMenu*> menus_;
+    int builtEntries_ = -1;
+    std::set<int> heldKeys_;
+    std::vector<PendingRelease> pendingReleases_;
+    FileChooser chooser_;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// Tags of the menu commands (the options 14 to 21 are game::OptionTag).
+#pragma once
+
+namespace shell {
+
+enum CommandTag : int {
+    kCommandNewGame = 1,
+    kCommandRestartLevel = 2,
+    kCommandLoadLevelSet = 3,
+    kCommandSaveLevelSet = 4,
+    kCommandImportPod = 5,
+    kCommandExportPod = 6,
+    kCommandHighscores = 7,
+    kCommandEditorMode = 8,
+    kCommandClearBlocks = 9,
+    kCommandFillBlocks = 10,
+    kCommandRandomLevel = 11,
+    kCommandResetHighscores = 12,
+    kCommandStatistics = 13,
+    kCommandKeyBindings = 22,
+    kCommandScreenshot = 23,
+    kCommandCanvas640 = 24,
+    kCommandCanvas800 = 25,
+    kCommandQuit = 255,
+    kMenuGame = 50,
+    kMenuEditor = 51,
+    kMenuSettings = 52,
+    kFirstLanguageTag = 256,
+};
+
+} // namespace shell

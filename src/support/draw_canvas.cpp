@@ -1,0 +1,74 @@
+// The drawing canvas that fills the window's client area, with its back buffer.
+#include "support/draw_canvas.h"
+
+#include "support/app_window.h"
+#include "support/rate_timer.h"
+#include "support/support_library.h"
+
+#include <algorithm>
+
+namespace support {
+
+DrawCanvas::DrawCanvas(SupportLibrary& library, int x, int y, int width_, int height_,
+                       AppWindow& parent, int style)
+    : library_(library), backBuffer_(std::max(width_, 1), std::max(height_, 1)),
+      graphics_(backBuffer_) {
+    // The canvas fills the client area and follows it when the window is resized.
+    gadget = library_.platform().canvasGadget();
+    followClientArea();
+    graphics_.setBlend(platform::BlendMode::Alpha);
+    halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
+    halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
+}
+
+void DrawCanvas::followClientArea() {
+    const platform::Size client = library_.platform().backend().clientSize();
+    const int w = std::max(client.width, 1);
+    const int h = std::max(client.height, 1);
+    if (w != backBuffer_.width() || h != backBuffer_.height()) {
+        backBuffer_ = platform::Image(w, h);
+        backBuffer_.fill(platform::makePixel(0, 0, 0));
+        graphics_.setTarget(backBuffer_);
+    }
+    width = w;
+    height = h;
+    halfWidth = static_cast<int>(static_cast<unsigned>(width) >> 1);
+    halfHeight = static_cast<int>(static_cast<unsigned>(height) >> 1);
+    graphics_.setViewport(0, 0, width, height);
+}
+
+void DrawCanvas::refreshCanvas() {
+    followClientArea();
+    graphics_.setBlend(platform::BlendMode::Alpha);
+}
+
+void DrawCanvas::fitWindow(int wantedWidth, int wantedHeight, AppWindow& window) const {
+    window.width += wantedWidth - width;
+    window.height += wantedHeight - height;
+}
+
+int DrawCanvas::filterEvent(int frameRate) {
+    const platform::Event& event = library_.currentEvent();
+    if (event.kind == platform::kEventWindowSize) {
+        followClientArea();
+        return platform::kEventWindowSize;
+    }
+    const RateTimer* timer = library_.frameTimer();
+    if (frameRate != 0 && event.kind == platform::kEventTimerTick && timer != nullptr) {
+        const int ratio = std::max(timer->rate / frameRate, 1);
+        const int frame = timer->ticks() / ratio;
+        if (frame == lastFrame) {
+            return 0;
+        }
+        lastFrame = frame;
+        return platform::kEventGadgetPaint;
+    }
+    return event.source == gadget ? event.kind : 0;
+}
+
+void DrawCanvas::present() {
+    library_.frameHook();
+    library_.platform().backend().present(backBuffer_);
+}
+
+} // namespace support

@@ -1,0 +1,38 @@
+// The support library's start-up, current event, event wait and frame clock.
+#include "support/support_library.h"
+
+#include "platform/file_system.h"
+
+namespace support {
+
+SupportLibrary::SupportLibrary(platform::Platform& platform, std::string programPath)
+    : platform_(platform), programPath_(std::move(programPath)) {}
+
+void SupportLibrary::startUp() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    // The path helpers split at backslashes only.
+    programPath_ = platform::fromSystemPath(programPath_);
+    frameMillis_ = platform_.clock().millis();
+    platform_.random().seed(static_cast<std::uint64_t>(frameMillis_));
+    const platform::Size desktop = platform_.backend().desktopSize();
+    desktopWidth_ = desktop.width;
+    desktopHeight_ = desktop.height;
+}
+
+void SupportLibrary::waitEvent() {
+    for (;;) {
+        const auto event = platform_.nextEvent();
+        current_ = event.value_or(platform::Event{});
+        platform_.clock().sleep(1);
+        if (current_.kind != platform::kEventNone) {
+            return;
+        }
+    }
+}
+
+void SupportLibrary::frameHook() { frameMillis_ = platform_.clock().millis(); }
+
+} // namespace support

@@ -1,0 +1,68 @@
+// Byte streams: little-endian ints, lines, and zeros past the end.
+#include "platform/file_system.h"
+#include "platform/stream.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+TEST(Stream, ReadingPastTheEndYieldsZeros) {
+    MemoryStream stream(std::vector<std::uint8_t>{0x01, 0x02, 0x03});
+    EXPECT_EQ(stream.readInt(), 0x030201);
+    EXPECT_TRUE(stream.eof());
+    EXPECT_EQ(stream.readByte(), 0);
+    EXPECT_EQ(stream.readInt(), 0);
+    EXPECT_EQ(stream.readBytes(3), std::string(3, '\0'));
+}
+
+TEST(Stream, IntsAreLittleEndianAndSigned) {
+    MemoryStream stream;
+    stream.writeInt(-2);
+    stream.writeInt(0x12345678);
+    EXPECT_EQ(stream.bytes(), (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56,
+                                                         0x34, 0x12}));
+    stream.seek(0);
+    EXPECT_EQ(stream.readInt(), -2);
+    EXPECT_EQ(stream.readInt(), 0x12345678);
+}
+
+TEST(Stream, LinesEndAtLineFeedOrNulAndDropCarriageReturns) {
+    MemoryStream stream(std::string("one\r\ntwo\0three\nlast", 19));
+    EXPECT_EQ(stream.readLine(), "one");
+    EXPECT_EQ(stream.readLine(), "two");
+    EXPECT_EQ(stream.readLine(), "three");
+    EXPECT_EQ(stream.readLine(), "last");
+    EXPECT_TRUE(stream.eof());
+    EXPECT_EQ(stream.readLine(), "");
+}
+
+TEST(Stream, FilesUseBackslashPathsAndLatin1Bytes) {
+    const auto folder = std::filesystem::temp_directory_path() / "quon_stream_test";
+    std::filesystem::create_directories(folder / "sub");
+    const std::string path = fromSystemPath((folder / "sub").string()) + "\\file.bin";
+    {
+        auto out = FileStream::open(path, FileStream::Mode::Write);
+        ASSERT_TRUE(out);
+        out->writeBytes("\xE4\xF6\xFC");
+        out->writeInt(7);
+        EXPECT_TRUE(out->close());
+    }
+    EXPECT_EQ(fileType(path), FileType::File);
+    EXPECT_EQ(fileType(fromSystemPath(folder.string()) + "\\sub"), FileType::Folder);
+    EXPECT_EQ(fileType(path + ".missing"), FileType::None);
+    auto in = FileStream::open(path, FileStream::Mode::Read);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->size(), 7);
+    EXPECT_EQ(in->readBytes(3), "\xE4\xF6\xFC");
+    EXPECT_EQ(in->readInt(), 7);
+    EXPECT_EQ(in->readInt(), 0);
+    EXPECT_FALSE(FileStream::open(path + ".missing", FileStream::Mode::Read));
+    EXPECT_FALSE(FileStream::open(fromSystemPath(folder.string()), FileStream::Mode::Read));
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace platform

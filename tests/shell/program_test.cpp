@@ -1,0 +1,145 @@
+// The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
+#include "platform/headless/headless_backend.h"
+#include "platform/key_codes.h"
+#include "shell/command_tags.h"
+#include "shell/menu_tree.h"
+#include "shell/program.h"
+#include "support/latin1.h"
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
+        headless = backend.get();
+        platform = std::make_unique<platform::Platform>(std::move(backend),
+                                                        std::make_unique<platform::TestClock>());
+        program = std::make_unique<Program>(*platform, "build/quonstravel");
+    }
+
+    platform::TestClock& clock() { return static_cast<platform::TestClock&>(platform->clock()); }
+
+    // Runs the loop until the clock has moved on by ms or the program quits.
+    void runFor(int ms) {
+        const int end = clock().millis() + ms;
+        while (clock().millis() < end && program->programState != kStateQuit) {
+            program->iterate();
+        }
+    }
+
+    platform::HeadlessBackend* headless = nullptr;
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramTest, StartsWithACentredHiddenThenShownWindow) {
+    ASSERT_TRUE(program->startUp());
+    EXPECT_EQ(headless->title(), "Quon Stravel 1.0c by Marlek");
+    EXPECT_TRUE(headless->windowVisible());
+    EXPECT_EQ(program->mainCanvas->width, 800);
+    EXPECT_EQ(program->mainCanvas->height, 600);
+    const platform::Shape shape = headless->windowShape();
+    EXPECT_EQ(shape.width, 800);
+    EXPECT_EQ(shape.height, 620);
+    EXPECT_EQ(shape.x, 112);
+    EXPECT_EQ(shape.y, 74);
+    EXPECT_EQ(program->mainWindow->hidden, 0);
+    EXPECT_EQ(program->programState, kStateTitle);
+    EXPECT_EQ(program->input->repeatDelay, 300);
+    EXPECT_EQ(program->input->repeatRate, 50);
+    EXPECT_EQ(program->frameTimer->periodMs(), 16);
+    EXPECT_EQ(program->gameTimer->periodMs(), 1000);
+}
+
+TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
+    ASSERT_TRUE(program->startUp());
+    const platform::MenuModel& menu = platform->menu();
+    const auto& tree = menuTree();
+    ASSERT_EQ(menu.size(), static_cast<int>(tree.size()));
+    for (int i = 0; i < menu.size(); ++i) {
+        SCOPED_TRACE(tree[i].text);
+        const platform::MenuEntry& entry = menu.at(i);
+        EXPECT_EQ(entry.isMenu, tree[i].isMenu);
+        EXPECT_EQ(entry.text, support::latin1FromUtf8(tree[i].text));
+        EXPECT_EQ(entry.tag, tree[i].tag);
+        EXPECT_EQ(entry.hotKey, tree[i].hotKey);
+        EXPECT_EQ(entry.parent < 0, tree[i].isMenu);
+    }
+    // Spot checks against the texts as players see them.
+    const support::MenuBar& bar = *program->menuBar;
+    EXPECT_EQ(menu.at(bar.items[bar.itemIndex(9)]).text, "&Alle Bl\xF6" "cke l\xF6schen");
+    EXPECT_EQ(menu.at(bar.items[bar.itemIndex(9)]).hotModifiers, platform::kModControl);
+    EXPECT_EQ(menu.at(bar.items[bar.itemIndex(kCommandQuit)]).hotKey, platform::kKeyEscape);
+    struct Mark {
+        int tag;
+        int state;
+    };
+    for (const Mark mark : {Mark{8, 0}, Mark{14, 1}, Mark{15, 1}, Mark{16, 0}, Mark{17, 0},
+                            Mark{18, 1}, Mark{19, 0}, Mark{20, 1}, Mark{21, 1}}) {
+        EXPECT_EQ(bar.itemState(mark.tag), mark.state) << "tag " << mark.tag;
+    }
+    EXPECT_EQ(menu.at(menu.size() - 1).text, "&Language");
+}
+
+TEST_F(ProgramTest, PaintsFramesAtTheFrameTimersPace) {
+    ASSERT_TRUE(program->startUp());
+    runFor(1000);
+    // 16 ms ticks: 62 or 63 frames in a second.
+    EXPECT_GE(headless->framesPresented(), 61);
+    EXPECT_LE(headless->framesPresented(), 63);
+    const platform::Image& frame = headless->lastFrame();
+    ASSERT_EQ(frame.width(), 800);
+    ASSERT_EQ(frame.height(), 600);
+    EXPECT_EQ(frame.pixel(400, 300) & 0xFFFFFFu, 0u);
+}
+
+TEST_F(ProgramTest, AltXEndsTheLoopWithExitCodeZero) {
+    headless->onPump([this, presses = 0]() mutable {
+        if (headless->framesPresented() >= 5 && presses++ == 0) {
+            platform->keyDown(platform::letterKey('X'), platform::kModAlt);
+        }
+    });
+    EXPECT_EQ(program->run(), 0);
+    EXPECT_EQ(program->programState, kStateQuit);
+    EXPECT_GE(headless->framesPresented(), 5);
+}
+
+TEST_F(ProgramTest, QuitCommandAndWindowCloseEndTheLoop) {
+    ASSERT_TRUE(program->startUp());
+    platform->menuCommand(kCommandQuit);
+    runFor(100);
+    EXPECT_EQ(program->programState, kStateQuit);
+
+    program->programState = kStateTitle;
+    platform->keyDown(platform::kKeyEscape, 0);
+    runFor(100);
+    EXPECT_EQ(program->programState, kStateQuit);
+
+    program->programState = kStateTitle;
+    platform->windowEvent(platform::kEventWindowClose, 0, 0);
+    runFor(100);
+    EXPECT_EQ(program->programState, kStateQuit);
+}
+
+TEST_F(ProgramTest, ActivationDropsWaitingClicks) {
+    ASSERT_TRUE(program->startUp());
+    runFor(50);
+    platform->windowEvent(platform::kEventWindowActivate, 0, 0);
+    platform->mouseDown(platform::kMouseLeft, 10, 10, 0);
+    platform->mouseMove(12, 12, 0);
+    program->iterate();
+    std::vector<int> kinds;
+    while (const auto event = platform->queue().poll()) {
+        if (event->kind != platform::kEventTimerTick) {
+            kinds.push_back(event->kind);
+        }
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{platform::kEventMouseMove}));
+}
+
+} // namespace
+} // namespace shell
