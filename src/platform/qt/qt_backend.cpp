@@ -79,7 +79,13 @@ void QtBackend::createWindow(const std::string& title, const Shape& shape, int s
     window_->setCentralWidget(canvas_);
     window_->setFocusProxy(canvas_);
     if ((style & kStyleMenuBar) != 0) {
-        window_->menuBar();
+        // The bar takes its full height from the start, so the client area is final
+        // before the menus are added.
+        QMenuBar* bar = window_->menuBar();
+        QAction* probe = bar->addAction(QStringLiteral("X"));
+        bar->setFixedHeight(bar->sizeHint().height());
+        bar->removeAction(probe);
+        delete probe;
     }
     setWindowShape(shape);
     if ((style & kStyleHidden) == 0) {

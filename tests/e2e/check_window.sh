@@ -1,0 +1,23 @@
+# The window appears with its title and menu bar around an 800 x 600 canvas, and
+# Alt + X ends the game with exit code 0.
+start_game
+
+eval "$(xwininfo -id "$window" | awk '
+    /Absolute upper-left X/ {print "left=" $NF}
+    /Absolute upper-left Y/ {print "top=" $NF}
+    /Width/ {print "width=" $NF}
+    /Height/ {print "height=" $NF}')"
+[ "$width" -eq 800 ] || fail "window width $width"
+menu=$((height - 600))
+[ "$menu" -ge 15 ] && [ "$menu" -le 60 ] || fail "no room for a menu bar: height $height"
+
+# The menu bar is light, the canvas below it black.
+read -r r g b <<<"$(screen_pixel $((left + 790)) $((top + menu / 2)))"
+[ "$r" -gt 150 ] && [ "$g" -gt 150 ] && [ "$b" -gt 150 ] || fail "menu bar colour $r $g $b"
+read -r r g b <<<"$(screen_pixel $((left + 400)) $((top + menu + 300)))"
+[ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -lt 40 ] || fail "canvas colour $r $g $b"
+
+xdotool key --clearmodifiers alt+x
+code=0
+wait_exit || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"

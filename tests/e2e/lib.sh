@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Helpers for the end-to-end checks; runs the check given as $1 in the current folder.
+set -euo pipefail
+
+title="Quon Stravel 1.0c by Marlek"
+game_pid=""
+
+fail() {
+    echo "failed: $*" >&2
+    exit 1
+}
+
+# Starts the game and waits until its window can take keys; sets game_pid and window.
+start_game() {
+    "$QUON_BINARY" >game.log 2>&1 &
+    game_pid=$!
+    window=$(timeout 30 xdotool search --sync --name "^$title\$" | head -n 1) ||
+        fail "no window titled \"$title\""
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+}
+
+# Waits up to 20 s for the game to end; prints its exit code.
+wait_exit() {
+    for _ in $(seq 1 200); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            return $?
+        fi
+        sleep 0.1
+    done
+    kill "$game_pid"
+    fail "the game did not end"
+}
+
+cleanup() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid"
+    fi
+}
+trap cleanup EXIT
+
+# The colour of one screen pixel as "r g b" (0-255).
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+
+source "$1"
