@@ -68,13 +68,18 @@ std::size_t MemoryStream::readRaw(void* buffer, std::size_t size) {
     auto* out = static_cast<std::uint8_t*>(buffer);
     const std::size_t available = position_ < bytes_.size() ? bytes_.size() - position_ : 0;
     const std::size_t count = std::min(size, available);
-    std::memcpy(out, bytes_.data() + position_, count);
+    if (count > 0) {
+        std::memcpy(out, bytes_.data() + position_, count);
+    }
     std::memset(out + count, 0, size - count);
     position_ += count;
     return count;
 }
 
 bool MemoryStream::writeRaw(const void* buffer, std::size_t size) {
+    if (size == 0) {
+        return true;
+    }
     if (position_ + size > bytes_.size()) {
         bytes_.resize(position_ + size);
     }

@@ -1,0 +1,87 @@
+// The Qt front end without a display: window shape, client area, menu mirror, key mapping.
+#include "platform/key_codes.h"
+#include "platform/platform.h"
+#include "platform/qt/file_filter.h"
+#include "platform/qt/key_map.h"
+#include "platform/qt/qt_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+class QtBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        unsetenv("QT_SCALE_FACTOR");
+    }
+
+    QtBackendTest() {
+        auto backend = std::make_unique<QtBackend>(argc_, argv_);
+        qt = backend.get();
+        platform = std::make_unique<Platform>(std::move(backend), std::make_unique<TestClock>());
+    }
+
+    static inline int argc_ = 1;
+    static inline char name_[] = "quonstravel";
+    static inline char* argv_[] = {name_, nullptr};
+    QtBackend* qt = nullptr;
+    std::unique_ptr<Platform> platform;
+};
+
+TEST_F(QtBackendTest, HiddenWindowHasItsMenuBarRoomBeforeTheMenusExist) {
+    qt->createWindow("Quon", {0, 0, 800, 600}, kStyleTitleBar | kStyleMenuBar | kStyleHidden);
+    EXPECT_FALSE(qt->windowVisible());
+    const Size client = qt->clientSize();
+    EXPECT_EQ(client.width, 800);
+    EXPECT_LT(client.height, 600);
+    EXPECT_GT(client.height, 540);
+
+    // Growing the frame by the difference gives the wanted client area.
+    qt->setWindowShape({100, 50, 800, 600 + (600 - client.height)});
+    EXPECT_EQ(qt->clientSize().width, 800);
+    EXPECT_EQ(qt->clientSize().height, 600);
+
+    MenuModel menu;
+    const int game = menu.add({true, "&Spiel", 50, -1});
+    menu.add({false, "&Neues Spiel starten", 1, game, false, false, false, kKeyF1, 0});
+    menu.add({false, "Sou&nd", 18, game, true, true, false, 'N', kModControl});
+    qt->refreshMenu(menu);
+    EXPECT_EQ(qt->clientSize().height, 600);
+
+    qt->showWindow();
+    EXPECT_TRUE(qt->windowVisible());
+}
+
+TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {
+    struct Case {
+        unsigned scanCode;
+        int key;
+    };
+    for (const Case c : {Case{9, kKeyEscape}, Case{10, '1'}, Case{38, 'A'}, Case{53, 'X'},
+                         Case{67, kKeyF1}, Case{96, kKeyF1 + 11}, Case{113, kKeyLeft},
+                         Case{111, kKeyUp}, Case{114, kKeyRight}, Case{116, kKeyDown},
+                         Case{50, kKeyShift}, Case{37, kKeyControl}, Case{64, kKeyAlt},
+                         Case{127, kKeyPause}, Case{65, kKeySpace}, Case{36, kKeyEnter}}) {
+        EXPECT_EQ(virtualKeyFromScanCode(c.scanCode), c.key) << c.scanCode;
+    }
+    EXPECT_EQ(virtualKeyFromScanCode(255), 0);
+    EXPECT_EQ(virtualKeyFromQtKey(Qt::Key_Z), 'Z');
+    EXPECT_EQ(virtualKeyFromQtKey(Qt::Key_F12), kKeyF1 + 11);
+    EXPECT_EQ(virtualKeyFromQtKey(Qt::Key_Down), kKeyDown);
+    EXPECT_EQ(virtualKeyFromQtKey(Qt::Key_Exclam), 0);
+}
+
+TEST(FileFilter, ExtensionListsAndDescribedGroups) {
+    EXPECT_EQ(toDialogFilter("lvl"), "Files (*.lvl)");
+    EXPECT_EQ(toDialogFilter("lvl,txt"), "Files (*.lvl *.txt)");
+    EXPECT_EQ(toDialogFilter("Level:lvl;Alle Dateien:*"), "Level (*.lvl);;Alle Dateien (*)");
+    EXPECT_EQ(toDialogFilter(""), "Files (*)");
+}
+
+} // namespace
+} // namespace platform
