@@ -18,6 +18,20 @@ TEST(Random, SameSeedSameNumbersOnEveryBuild) {
     EXPECT_NE(other.nextU32(), expected[0]);
 }
 
+TEST(Random, PinnedSequence) {
+    // Stored files carry numbers from this generator: the sequence must never change.
+    Random random(12345);
+    for (const std::uint32_t expected : {0x5421840fu, 0xbca9019bu, 0xc8519e77u, 0x9105380bu}) {
+        EXPECT_EQ(random.nextU32(), expected);
+    }
+    Random digits(1000);
+    for (const int expected : {0, 0, 4, 9}) {
+        EXPECT_EQ(digits.range(0, 9), expected);
+    }
+    Random unit(1000);
+    EXPECT_FLOAT_EQ(unit.uniform(0.0f, 1.0f), 0.0338577032f);
+}
+
 TEST(Random, UniformStaysInHalfOpenRange) {
     Random random(7);
     float low = 1.0f;
