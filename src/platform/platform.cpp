@@ -3,8 +3,10 @@
 
 namespace platform {
 
-Platform::Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock)
-    : backend_(std::move(backend)), clock_(std::move(clock)) {
+Platform::Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock,
+                   std::unique_ptr<SoundDevice> sound)
+    : backend_(std::move(backend)), clock_(std::move(clock)),
+      sound_(sound ? std::move(sound) : std::make_unique<SilentSoundDevice>()) {
     backend_->attach(*this);
 }
 

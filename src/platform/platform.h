@@ -8,6 +8,7 @@
 #include "platform/hot_keys.h"
 #include "platform/menu_model.h"
 #include "platform/random.h"
+#include "platform/sound/sound_device.h"
 #include "platform/timer_service.h"
 
 #include <memory>
@@ -17,7 +18,9 @@ namespace platform {
 
 class Platform {
 public:
-    Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock);
+    // Without a sound device the program runs silent.
+    Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock,
+             std::unique_ptr<SoundDevice> sound = nullptr);
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
@@ -28,6 +31,7 @@ public:
     Random& random() { return random_; }
     HotKeys& hotKeys() { return hotKeys_; }
     MenuModel& menu() { return menu_; }
+    SoundDevice& sound() { return *sound_; }
 
     // Identities of the two gadgets, used as event sources.
     EventSource windowGadget() const { return &windowToken_; }
@@ -55,6 +59,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<SoundDevice> sound_;
     EventQueue queue_;
     TimerService timers_;
     Random random_;

@@ -1,0 +1,226 @@
+// Sound files: our WAV reader, Ogg Vorbis through libvorbisfile, and the output devices.
+#include "platform/file_system.h"
+#include "platform/sound/sound_data.h"
+#include "platform/sound/sound_device.h"
+#include "platform/stream.h"
+
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+}
+void put16(std::vector<std::uint8_t>& out, int v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void putId(std::vector<std::uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
+
+struct WavSpec {
+    int format = 1;
+    int channels = 1;
+    int rate = 44100;
+    int bits = 16;
+    std::vector<std::uint8_t> data;
+    bool junkFirst = false;
+    int declaredDataSize = -1; // -1: the real size
+};
+
+std::vector<std::uint8_t> makeWav(const WavSpec& spec) {
+    std::vector<std::uint8_t> out;
+    putId(out, "RIFF");
+    put32(out, 0);
+    putId(out, "WAVE");
+    if (spec.junkFirst) {
+        putId(out, "LIST");
+        put32(out, 3); // odd length: padded to 4
+        out.insert(out.end(), {1, 2, 3, 0});
+    }
+    putId(out, "fmt ");
+    put32(out, 16);
+    put16(out, spec.format);
+    put16(out, spec.channels);
+    put32(out, static_cast<std::uint32_t>(spec.rate));
+    put32(out, static_cast<std::uint32_t>(spec.rate * spec.channels * spec.bits / 8));
+    put16(out, spec.channels * spec.bits / 8);
+    put16(out, spec.bits);
+    putId(out, "data");
+    put32(out, static_cast<std::uint32_t>(spec.declaredDataSize >= 0 ? spec.declaredDataSize
+                                                                      : spec.data.size()));
+    out.insert(out.end(), spec.data.begin(), spec.data.end());
+    return out;
+}
+
+TEST(WavReader, DecodesPcmVariants) {
+    struct Case {
+        const char* name;
+        WavSpec spec;
+        int channels;
+        std::vector<std::int16_t> samples;
+    };
+    const std::vector<Case> cases = {
+        {"16-bit mono", {1, 1, 44100, 16, {0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80}}, 1,
+         {1, 32767, -32768}},
+        {"8-bit mono", {1, 1, 22050, 8, {0, 128, 255}}, 1, {-32768, 0, 32512}},
+        {"16-bit stereo", {1, 2, 44100, 16, {1, 0, 2, 0, 3, 0, 4, 0}}, 2, {1, 2, 3, 4}},
+        {"chunk before fmt", {1, 1, 44100, 16, {5, 0}, true}, 1, {5}},
+        {"cut inside the data", {1, 1, 44100, 16, {7, 0, 8, 0}, false, 400}, 1, {7, 8}},
+        {"stereo cut between a pair", {1, 2, 44100, 16, {1, 0, 2, 0, 3, 0}}, 2, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bytes = makeWav(c.spec);
+        const auto sound = decodeWav(bytes.data(), bytes.size());
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->channels, c.channels);
+        EXPECT_EQ(sound->sampleRate, c.spec.rate);
+        EXPECT_EQ(sound->samples, c.samples);
+    }
+}
+
+TEST(WavReader, RefusesWhatItCannotPlay) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    auto compressed = makeWav({2, 1, 44100, 16, {0, 0}});
+    auto wide = makeWav({1, 1, 44100, 24, {0, 0, 0}});
+    auto surround = makeWav({1, 6, 44100, 16, {0, 0}});
+    auto noData = makeWav({1, 1, 44100, 16, {}});
+    noData.resize(noData.size() - 8);
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"not riff", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
+        {"compressed", compressed},
+        {"24 bits", wide},
+        {"six channels", surround},
+        {"no data chunk", noData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(decodeWav(c.bytes.data(), c.bytes.size()));
+    }
+}
+
+class SoundFiles : public ::testing::Test {
+protected:
+    SoundFiles() : folder(std::filesystem::temp_directory_path() / "quon_sound_test") {
+        std::filesystem::create_directories(folder);
+    }
+    ~SoundFiles() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const std::string& name) const {
+        return fromSystemPath((folder / name).string());
+    }
+
+    void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A short sine encoded with libvorbisenc.
+    void writeOgg(const std::string& name, int frames) const {
+        vorbis_info info;
+        vorbis_info_init(&info);
+        ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, 44100, 0.4f), 0);
+        vorbis_comment comment;
+        vorbis_comment_init(&comment);
+        vorbis_dsp_state dsp;
+        vorbis_analysis_init(&dsp, &info);
+        vorbis_block block;
+        vorbis_block_init(&dsp, &block);
+        ogg_stream_state stream;
+        ogg_stream_init(&stream, 1);
+        std::ofstream file(folder / name, std::ios::binary);
+        ogg_page page;
+        auto writePages = [&](bool flush) {
+            while ((flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) != 0) {
+                file.write(reinterpret_cast<const char*>(page.header), page.header_len);
+                file.write(reinterpret_cast<const char*>(page.body), page.body_len);
+            }
+        };
+        ogg_packet header, headerComment, headerCode;
+        vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+        ogg_stream_packetin(&stream, &header);
+        ogg_stream_packetin(&stream, &headerComment);
+        ogg_stream_packetin(&stream, &headerCode);
+        writePages(true);
+        float** buffer = vorbis_analysis_buffer(&dsp, frames);
+        for (int i = 0; i < frames; ++i) {
+            buffer[0][i] = 0.5f * std::sin(static_cast<float>(i) * 0.06f);
+        }
+        vorbis_analysis_wrote(&dsp, frames);
+        vorbis_analysis_wrote(&dsp, 0);
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                writePages(false);
+            }
+        }
+        writePages(true);
+        ogg_stream_clear(&stream);
+        vorbis_block_clear(&block);
+        vorbis_dsp_clear(&dsp);
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(SoundFiles, OggVorbisDecodesToSixteenBitSamples) {
+    writeOgg("tone.ogg", 4410);
+    const auto sound = loadSoundFile(path("tone.ogg"));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->channels, 1);
+    EXPECT_EQ(sound->sampleRate, 44100);
+    EXPECT_NEAR(static_cast<double>(sound->samples.size()), 4410.0, 10.0);
+    int peak = 0;
+    for (const std::int16_t s : sound->samples) {
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    EXPECT_GT(peak, 10000);
+}
+
+TEST_F(SoundFiles, DamagedOrMissingFilesGiveNoSound) {
+    writeBytes("junk.ogg", {'O', 'g', 'g', 'S', 1, 2, 3, 4, 5});
+    writeBytes("junk.wav", {'R', 'I', 'F', 'F'});
+    EXPECT_FALSE(loadSoundFile(path("junk.ogg")));
+    EXPECT_FALSE(loadSoundFile(path("junk.wav")));
+    EXPECT_FALSE(loadSoundFile(path("missing.wav")));
+    EXPECT_FALSE(loadSoundFile(path("missing.ogg")));
+}
+
+TEST(SoundDevice, RunsWithTheNullDriverAndIgnoresBadChannelsAndSounds) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    auto device = openSoundDevice(32);
+    ASSERT_TRUE(device);
+    SoundData sound{44100, 1, std::vector<std::int16_t>(441, 1000)};
+    const int id = device->upload(sound);
+    EXPECT_NE(id, SoundDevice::kNoSound);
+    EXPECT_EQ(device->upload(SoundData{}), SoundDevice::kNoSound);
+    device->setVolume(0, 0.5f);
+    device->play(0, id);
+    device->play(31, id);
+    device->play(32, id);
+    device->play(-1, id);
+    device->play(0, SoundDevice::kNoSound);
+    device->play(0, 999);
+}
+
+} // namespace
+} // namespace platform
