@@ -1,0 +1,105 @@
+// asset_tool: draws and synthesises the game's pictures and sounds into its data folder.
+#include "asset_tool/blocks.h"
+#include "asset_tool/icons.h"
+#include "asset_tool/logos.h"
+#include "asset_tool/maker_logo.h"
+#include "asset_tool/piece.h"
+#include "asset_tool/sky.h"
+#include "asset_tool/sounds.h"
+#include "asset_tool/wav_writer.h"
+#include "platform/graphics/png.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTileSize = 32;
+
+bool writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+bool writeText(const fs::path& path, const std::string& text) {
+    return writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+bool savePicture(const assets::Canvas& canvas, const fs::path& path) {
+    if (!platform::savePng(canvas.toImage(), path.string())) {
+        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+        return false;
+    }
+    std::printf("%s (%d x %d)\n", path.string().c_str(), canvas.width(), canvas.height());
+    return true;
+}
+
+bool makePictures(const fs::path& data) {
+    using assets::BlockKind;
+    bool ok = savePicture(assets::drawPiece(kTileSize), data / "piece quon.png");
+    for (const BlockKind kind : {BlockKind::step1, BlockKind::step2, BlockKind::step3,
+                                 BlockKind::safe, BlockKind::teleporter, BlockKind::wormhole}) {
+        ok = savePicture(assets::drawBlock(kind, kTileSize), data / assets::blockFileName(kind)) &&
+             ok;
+    }
+    ok = savePicture(assets::drawQuonLogo(), data / "logo quon.png") && ok;
+    ok = savePicture(assets::drawStravelLogo(), data / "logo stravel.png") && ok;
+    ok = savePicture(assets::drawStar(), data / "star.png") && ok;
+    ok = savePicture(assets::drawMoon(), data / "moon.png") && ok;
+    fs::create_directories(data / "icons");
+    ok = savePicture(assets::drawIcon(64), data / "icons" / "icon 64.png") && ok;
+    ok = savePicture(assets::drawIcon(256), data / "icons" / "icon 256.png") && ok;
+    return ok;
+}
+
+bool makeSounds(const fs::path& data) {
+    bool ok = true;
+    for (const assets::NamedSound& sound : assets::makeSounds()) {
+        const fs::path path = data / sound.fileName;
+        if (!writeBytes(path, assets::encodeWav(sound.samples, assets::kSampleRate))) {
+            std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ok = false;
+            continue;
+        }
+        std::printf("%s (%zu samples)\n", path.string().c_str(), sound.samples.size());
+    }
+    return ok;
+}
+
+bool makeMakerLogo(const fs::path& sourceFolder) {
+    const std::vector<std::uint8_t> png = platform::encodePng(assets::drawMakerLogo().toImage());
+    const fs::path path = sourceFolder / "maker_logo_png.cpp";
+    if (png.empty() || !writeText(path, assets::makerLogoSource(png))) {
+        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+        return false;
+    }
+    std::printf("%s (%zu PNG bytes)\n", path.string().c_str(), png.size());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr,
+                     "usage: asset_tool <output data folder> [<output source folder>]\n"
+                     "  the source folder (default src/shell) receives maker_logo_png.cpp\n");
+        return 2;
+    }
+    const fs::path data = argv[1];
+    const fs::path sourceFolder = argc == 3 ? fs::path(argv[2]) : fs::path("src/shell");
+    std::error_code error;
+    fs::create_directories(data, error);
+    fs::create_directories(sourceFolder, error);
+    const bool pictures = makePictures(data);
+    const bool sounds = makeSounds(data);
+    const bool logo = makeMakerLogo(sourceFolder);
+    return pictures && sounds && logo ? 0 : 1;
+}
