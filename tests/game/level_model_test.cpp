@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace game_test {
 namespace {
@@ -164,6 +165,8 @@ struct ColorCase {
     game::RgbColor start;
     std::vector<platform::Pixel> pixels;
     game::RgbColor expected;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BlockColorDerivation : public ::testing::TestWithParam<ColorCase> {};

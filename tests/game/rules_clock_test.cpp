@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -112,6 +113,8 @@ struct NoWormholeCase {
     const char* name;
     int possibility;
     int stay;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const NoWormholeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NoWormhole : public GameClock, public ::testing::WithParamInterface<NoWormholeCase> {};

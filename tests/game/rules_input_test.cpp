@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace game_test {
@@ -120,6 +121,8 @@ struct SteerCase {
     int dx;
     int dy;
     game::CellPos pieceAfter;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MouseSteering : public PlayFixture, public ::testing::WithParamInterface<SteerCase> {

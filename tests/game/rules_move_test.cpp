@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct WearCase {
     game::CellCode codeAfter;
     int scoreGained;
     int blocksLeftChange;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const WearCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WearDown : public PlayFixture, public ::testing::WithParamInterface<WearCase> {};
@@ -61,6 +64,8 @@ struct EdgeCase {
     game::CellPos pieceAfter;
     int phase;
     SoundRole sound;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HolesAndEdge : public PlayFixture, public ::testing::WithParamInterface<EdgeCase> {};
@@ -116,6 +121,8 @@ struct SolveCase {
     int key;
     int phase;
     std::vector<SoundRole> sounds;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Solving : public PlayFixture, public ::testing::WithParamInterface<SolveCase> {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct DeathPointCase {
     bool deathPoint;
     game::CellPos pieceAfter;
     int timeAfter;
+    // Failures name the case instead of dumping its bytes.
+    friend void PrintTo(const DeathPointCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DeathPoint : public PlayFixture, public ::testing::WithParamInterface<DeathPointCase> {};
