@@ -44,7 +44,7 @@ Rgba orbShade(Vec2 u) {
     // Light coming round the back on the lower right edge, as if the orb glowed.
     const float rim = std::pow(1.0f - z, 2.5f) * clamp01(0.5f + 0.7f * (v.x + v.y));
     c = mix(c, rgb(255, 196, 90), 0.55f * rim);
-    // Specular highlight up left.
+    // Glossy highlight up left.
     const float spot = length(u - (kCentre + Vec2{-4.3f, -4.8f}));
     c = mix(c, rgb(255, 255, 255), 0.95f * (1.0f - smoothstep(0.9f, 3.6f, spot)));
     // Thin dark edge so the orb reads on red, white and yellow tiles alike.
