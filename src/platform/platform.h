@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/event.h"
 #include "platform/event_queue.h"
+#include "platform/graphics/image_loader.h"
 #include "platform/hot_keys.h"
 #include "platform/menu_model.h"
 #include "platform/random.h"
@@ -32,6 +33,7 @@ public:
     HotKeys& hotKeys() { return hotKeys_; }
     MenuModel& menu() { return menu_; }
     SoundDevice& sound() { return *sound_; }
+    ImageLoader& images() { return images_; }
 
     // Identities of the two gadgets, used as event sources.
     EventSource windowGadget() const { return &windowToken_; }
@@ -65,6 +67,7 @@ private:
     Random random_;
     HotKeys hotKeys_;
     MenuModel menu_;
+    ImageLoader images_;
     char windowToken_ = 0;
     char canvasToken_ = 0;
 };

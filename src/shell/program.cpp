@@ -4,7 +4,10 @@
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "shell/command_tags.h"
+#include "shell/commands.h"
 #include "shell/menu_tree.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -18,6 +21,8 @@ constexpr int kRepeatDelay = 300;
 constexpr int kRepeatRate = 50;
 constexpr float kFrameRate = 60.0f;
 constexpr float kGameRate = 1.0f;
+// Room for the status line beside the board.
+constexpr int kStatusMargin = 20;
 
 } // namespace
 
@@ -52,16 +57,47 @@ void Program::createMenu() {
     const MenuTreeEntry& first = menuTree().front();
     menuBar = std::make_unique<support::MenuBar>(library, first.text, first.tag);
     buildMenuTree(*menuBar);
+    options = std::make_unique<game::MenuOptions>(*menuBar);
     // Alt + X closes the window like its close button.
     platform_.hotKeys().bind(
         platform::letterKey('X'), platform::kModAlt,
         platform::Event{platform::kEventWindowClose, mainWindow->gadget, 0, 0, 0, 0});
 }
 
+bool Program::loadResources() {
+    resources = std::make_unique<Resources>(platform_, *options, kApplicationTitle);
+    if (!resources->loadPiece()) {
+        return false;
+    }
+    levelData.piecePos = {0, 0};
+    // The extra pixel is the grid line between cells.
+    geometry.cellWidth = resources->piece.width() + 1;
+    geometry.cellHeight = resources->piece.height() + 1;
+    geometry.statusHeight = resources->piece.height() + kStatusMargin;
+    if (!resources->loadBlockImages()) {
+        return false;
+    }
+    blockColors = game::kDefaultBlockColors;
+    return resources->loadDecorations() && resources->loadSounds();
+}
+
+void Program::createGame() {
+    movementKeys = game::kDefaultMovementKeys;
+    game::resetHighscores(highscores, platform_.random());
+    gameState = std::make_unique<game::GameState>(game::PlayContext{
+        levelData, *input, *options, *resources, platform_.random(), platform_.queue(), settings,
+        movementKeys, geometry, programState, *this});
+    gameState->applySettings(settings);
+    editor = std::make_unique<editor::LevelEditor>(*menuBar, programState);
+    editor->updateMenu();
+    commands_ = std::make_unique<Commands>(*this);
+}
+
 void Program::createTimers() {
     gameTimer = std::make_unique<support::RateTimer>(library, kGameRate);
     frameTimer = std::make_unique<support::RateTimer>(library, kFrameRate);
     library.setFrameTimer(frameTimer.get());
+    gameState->setGameTimer(gameTimer.get());
 }
 
 bool Program::startUp() {
@@ -71,14 +107,28 @@ bool Program::startUp() {
     input = std::make_unique<support::InputState>(library);
     input->repeatDelay = kRepeatDelay;
     input->repeatRate = kRepeatRate;
+    if (!loadResources()) {
+        return false;
+    }
+    createGame();
+    const int index = levelData.levels.clampIndex(gameState->levelIndex);
+    levelData.loadLevel(levelData.workingLevel, levelData.levels[index]);
     mainWindow->showWindow();
     mainWindow->activateFocus();
     createTimers();
     return true;
 }
 
+void Program::gameOver(int score) {}
+
 void Program::paintScreen() {
-    // The screens of the states draw here as they arrive.
+    switch (programState) {
+    case kStatePlaying:
+        // Until the play view draws them, the phases still run once per frame.
+        gameState->advanceFrame();
+        break;
+    default: break;
+    }
 }
 
 void Program::paintFrame() {
@@ -87,20 +137,22 @@ void Program::paintFrame() {
     mainCanvas->present();
 }
 
-void Program::handleScreenInput() {}
-
-void Program::afterEvent() {
+void Program::handleScreenInput() {
     switch (programState) {
-    case kStateEditor:
-    case kStatePlaying:
-    case kStateHighscores: input->postRepeat(mainCanvas->gadget); break;
+    case kStateEditor: editor->handleInput(); break;
+    case kStatePlaying: gameState->handleInput(); break;
     default: break;
     }
 }
 
-void Program::dispatchCommand(int tag) {
-    switch (tag) {
-    case kCommandQuit: programState = kStateQuit; break;
+void Program::afterEvent() {
+    switch (programState) {
+    case kStateEditor:
+    case kStateHighscores: input->postRepeat(mainCanvas->gadget); break;
+    case kStatePlaying:
+        input->postRepeat(mainCanvas->gadget);
+        gameState->handleEvent(library.currentEvent());
+        break;
     default: break;
     }
 }
@@ -128,7 +180,10 @@ void Program::iterate() {
     }
     afterEvent();
     const int tag = menuBar->pollCommand();
-    dispatchCommand(tag);
+    commands_->dispatch(tag);
+    if (programState == kStateEditor) {
+        editor->handleMenuCommand(tag);
+    }
     handleWindowEvent(mainWindow->filterEvent());
 }
 

@@ -1,7 +1,19 @@
 // The program object: every long-lived object, the start-up, the main loop and the shutdown.
 #pragma once
 
+#include "editor/level_editor.h"
+#include "game/block_colors.h"
+#include "game/board_geometry.h"
+#include "game/game_over_sink.h"
+#include "game/game_state.h"
+#include "game/highscores.h"
+#include "game/level_data.h"
+#include "game/menu_options.h"
+#include "game/movement_keys.h"
+#include "game/play_settings.h"
+#include "game/text_table.h"
 #include "platform/platform.h"
+#include "shell/resources.h"
 #include "support/app_window.h"
 #include "support/draw_canvas.h"
 #include "support/input_state.h"
@@ -13,6 +25,8 @@
 #include <string>
 
 namespace shell {
+
+class Commands;
 
 inline constexpr const char* kApplicationTitle = "Quon Stravel 1.0c by Marlek";
 
@@ -26,11 +40,11 @@ enum ProgramState : int {
     kStateKeyBindings = 5,
 };
 
-class Program {
+class Program final : private game::GameOverSink {
 public:
     // programPath is the executable's path as the system gave it.
     Program(platform::Platform& platform, const std::string& programPath);
-    ~Program();
+    ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -38,34 +52,58 @@ public:
     int run();
 
     // Creates every long-lived object and shows the window; false when the program
-    // has to end during start-up.
+    // has to end during start-up (a missing file, already reported).
     bool startUp();
     // One iteration of the main loop: waits for an event and handles it.
     void iterate();
     void shutDown();
 
+    // Hooks of the screens that arrive later; the commands call them.
+    void restartTitle() {}
+    void resetHighscoreScreen() {}
+    void beginKeyAssignment() {}
+
+    platform::Platform& platform() { return platform_; }
+
     int programState = kStateTitle;
+    std::string levelSetPath = "levels\\Default.lvl";
+    std::string podPath = "levels\\";
 
     support::SupportLibrary library;
     std::unique_ptr<support::AppWindow> mainWindow;
     std::unique_ptr<support::DrawCanvas> mainCanvas;
     std::unique_ptr<support::MenuBar> menuBar;
+    std::unique_ptr<game::MenuOptions> options;
     std::unique_ptr<support::InputState> input;
+    std::unique_ptr<Resources> resources;
+    game::BoardGeometry geometry;
+    game::BlockColors blockColors = game::kDefaultBlockColors;
+    game::MovementKeys movementKeys = game::kDefaultMovementKeys;
+    game::LevelData levelData;
+    game::HighscoreTable highscores;
+    game::PlaySettings settings;
+    game::TextTable texts = game::builtInTexts();
+    std::unique_ptr<game::GameState> gameState;
+    std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<support::RateTimer> gameTimer;
     std::unique_ptr<support::RateTimer> frameTimer;
 
 private:
+    void gameOver(int score) override;
+
     void createWindow();
     void createMenu();
+    bool loadResources();
+    void createGame();
     void createTimers();
     void paintFrame();
     void paintScreen();
     void handleScreenInput();
     void afterEvent();
-    void dispatchCommand(int tag);
     void handleWindowEvent(int kind);
 
     platform::Platform& platform_;
+    std::unique_ptr<Commands> commands_;
 };
 
 } // namespace shell

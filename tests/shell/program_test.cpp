@@ -1,4 +1,5 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
+#include "game_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/key_codes.h"
 #include "shell/command_tags.h"
@@ -31,6 +32,7 @@ protected:
         }
     }
 
+    GameFolder folder;
     platform::HeadlessBackend* headless = nullptr;
     std::unique_ptr<platform::Platform> platform;
     std::unique_ptr<Program> program;

@@ -1,0 +1,210 @@
+// What every menu command does; screens post the same commands as events.
+#include "shell/commands.h"
+
+#include "game/options.h"
+#include "platform/file_system.h"
+#include "platform/graphics/png.h"
+#include "shell/command_tags.h"
+#include "shell/program.h"
+#include "support/string_helpers.h"
+
+#include <array>
+
+namespace shell {
+
+namespace {
+
+constexpr int kStatisticsLabelText = 13;
+constexpr int kStatisticsText = 22;
+constexpr int kEndGameQuestionText = 26;
+
+} // namespace
+
+void Commands::dispatch(int tag) {
+    switch (tag) {
+    case kCommandNewGame: newGame(); break;
+    case kCommandRestartLevel: restartLevel(); break;
+    case kCommandLoadLevelSet: loadLevelSet(); break;
+    case kCommandSaveLevelSet: saveLevelSet(); break;
+    case kCommandImportPod: importPod(); break;
+    case kCommandExportPod: exportPod(); break;
+    case kCommandHighscores: showHighscores(); break;
+    case kCommandEditorMode: toggleEditor(); break;
+    case kCommandStatistics: showStatistics(); break;
+    case game::kOptionTeleportersCount: recountWorkingLevel(); break;
+    case kCommandKeyBindings: assignKeys(); break;
+    case kCommandScreenshot: takeScreenshot(); break;
+    case kCommandCanvas640: setCanvasSize(640, 480); break;
+    case kCommandCanvas800: setCanvasSize(800, 600); break;
+    case kCommandQuit: program_.programState = kStateQuit; break;
+    default: break;
+    }
+}
+
+bool Commands::confirmEndGame() {
+    if (program_.programState != kStatePlaying ||
+        !program_.options->isOn(game::kOptionWarnOnEndGame)) {
+        return true;
+    }
+    const int answer = program_.platform().backend().messageBox(
+        kApplicationTitle, program_.texts[kEndGameQuestionText],
+        platform::MessageButtons::OkCancel, platform::MessageIcon::Information);
+    return answer == platform::kAnswerOk;
+}
+
+void Commands::post(int tag) { program_.platform().menuCommand(tag); }
+
+void Commands::startCurrentLevel() {
+    game::LevelData& data = program_.levelData;
+    game::tlevel& entry = data.levels[data.levels.clampIndex(program_.gameState->levelIndex)];
+    entry.recount(*program_.options);
+    data.loadLevel(data.workingLevel, entry);
+}
+
+void Commands::newGame() {
+    if (!confirmEndGame()) {
+        return;
+    }
+    if (program_.programState != kStatePlaying) {
+        program_.programState = kStatePlaying;
+        program_.gameState->newGame();
+        if (program_.options->isOn(game::kOptionPauseAtLevelStart)) {
+            program_.gameState->phase = game::kPhasePaused;
+        }
+    } else {
+        // F1 during a game leaves it for the title; the play state stays as it is.
+        program_.programState = kStateTitle;
+        program_.restartTitle();
+    }
+    program_.editor->updateMenu();
+    startCurrentLevel();
+}
+
+void Commands::restartLevel() {
+    if (!confirmEndGame()) {
+        return;
+    }
+    switch (program_.programState) {
+    case kStateEditor: post(kCommandEditorMode); break;
+    case kStatePlaying: program_.gameState->restartLevel(); break;
+    default: post(kCommandNewGame); break;
+    }
+}
+
+void Commands::loadLevelSet() {
+    if (!confirmEndGame()) {
+        return;
+    }
+}
+
+void Commands::saveLevelSet() {}
+
+void Commands::importPod() {
+    if (!confirmEndGame()) {
+        return;
+    }
+}
+
+void Commands::exportPod() {}
+
+void Commands::showHighscores() {
+    if (!confirmEndGame()) {
+        return;
+    }
+    program_.resetHighscoreScreen();
+    program_.programState = kStateHighscores;
+    program_.editor->updateMenu();
+}
+
+void Commands::toggleEditor() {
+    if (!confirmEndGame()) {
+        // The menu already flipped the mark; put it back to match the state.
+        program_.editor->updateMenu();
+        return;
+    }
+    game::GameState& play = *program_.gameState;
+    game::LevelData& data = program_.levelData;
+    const int index = play.levelIndex;
+    const int from = program_.programState;
+    play.newGame();
+    if (from == kStateEditor) {
+        // Play the edited level: it goes back into the list and the piece to its start.
+        play.levelIndex = index;
+        program_.programState = kStatePlaying;
+        program_.editor->updateMenu();
+        data.workingLevel.recount(*program_.options);
+        data.loadLevel(data.levels[data.levels.clampIndex(index)], data.workingLevel);
+        return;
+    }
+    if (from == kStatePlaying) {
+        play.levelIndex = index;
+    }
+    program_.programState = kStateEditor;
+    program_.editor->updateMenu();
+    startCurrentLevel();
+}
+
+void Commands::showStatistics() {
+    std::array<int, 6> counts{};
+    const game::tlevel& level = program_.levelData.workingLevel;
+    const int height = level.height();
+    for (const auto& column : level.grid) {
+        for (int y = 0; y < height && y < static_cast<int>(column.size()); ++y) {
+            const int code = column[y];
+            if (code >= game::STEP1 && code <= game::SAFE) {
+                ++counts[code - 1];
+            } else if (code == game::TELEPORTER) {
+                ++counts[4];
+            } else if (code == game::WORMHOLE) {
+                ++counts[5];
+            }
+        }
+    }
+    std::string body = program_.texts[kStatisticsText];
+    for (int j = 0; j < 6; ++j) {
+        body = support::replaceAll(body, "%" + std::to_string(j), std::to_string(counts[j]));
+    }
+    const std::string text = program_.levelSetPath + "\n" + program_.texts[kStatisticsLabelText] +
+                             std::to_string(program_.gameState->levelIndex + 1) + "\n\n" + body;
+    program_.platform().backend().messageBox(kApplicationTitle, text,
+                                             platform::MessageButtons::Ok,
+                                             platform::MessageIcon::Information);
+}
+
+void Commands::recountWorkingLevel() {
+    program_.levelData.workingLevel.recount(*program_.options);
+}
+
+void Commands::assignKeys() {
+    if (!confirmEndGame()) {
+        return;
+    }
+    program_.programState = kStateKeyBindings;
+    program_.beginKeyAssignment();
+    program_.editor->updateMenu();
+}
+
+std::string Commands::nextScreenshotName() {
+    for (int n = 0;; ++n) {
+        std::string name = "Screenshot " + std::to_string(n) + ".png";
+        if (platform::fileType(name) == platform::FileType::None) {
+            return name;
+        }
+    }
+}
+
+void Commands::takeScreenshot() {
+    const support::DrawCanvas& canvas = *program_.mainCanvas;
+    platform::Image shot(canvas.width, canvas.height);
+    program_.mainCanvas->graphics().grab(shot, 0, 0);
+    platform::savePng(shot, nextScreenshotName());
+}
+
+void Commands::setCanvasSize(int width, int height) {
+    program_.mainCanvas->fitWindow(width, height, *program_.mainWindow);
+    program_.mainWindow->fitIntoDesktop();
+    program_.mainWindow->applyShape();
+    program_.mainCanvas->refreshCanvas();
+}
+
+} // namespace shell

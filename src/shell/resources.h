@@ -1,0 +1,59 @@
+// The images and sounds the game draws and plays, loaded once at start-up.
+#pragma once
+
+#include "game/sound_player.h"
+#include "platform/graphics/image.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Platform;
+}
+namespace game {
+class Options;
+}
+
+namespace shell {
+
+class Resources final : public game::SoundPlayer {
+public:
+    static constexpr int kChannelCount = 32;
+    static constexpr int kBlockCount = 6;
+
+    Resources(platform::Platform& platform, const game::Options& options,
+              std::string messageCaption);
+
+    // Each answers false after telling the player which file is missing.
+    bool loadPiece();
+    bool loadBlockImages();
+    bool loadDecorations();
+    bool loadSounds();
+
+    // Rotates over the 32 channels; silent while the sound option is off.
+    void playSound(game::SoundRole role) override;
+    void setVolume(float volume);
+
+    platform::Image piece;
+    std::array<platform::Image, kBlockCount> blockImages;
+    platform::Image logoStravel;
+    platform::Image logoQuon;
+    platform::Image logoQuonFrames;
+    platform::Image star;
+    platform::Image moon;
+    platform::Image makerLogo;
+    std::array<int, game::kSoundRoleCount> sounds{};
+    int nextChannel = 0;
+
+private:
+    std::optional<platform::Image> loadImageOrEnd(const std::string& path);
+    std::optional<int> loadSoundOrEnd(const std::string& path);
+    void reportMissing(const std::string& path);
+
+    platform::Platform& platform_;
+    const game::Options& options_;
+    std::string messageCaption_;
+};
+
+} // namespace shell
