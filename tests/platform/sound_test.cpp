@@ -1,11 +1,11 @@
 // Sound files: our WAV reader, Ogg Vorbis through libvorbisfile, and the output devices.
+#include "common/ogg_writer.h"
 #include "platform/file_system.h"
 #include "platform/sound/sound_data.h"
 #include "platform/sound/sound_device.h"
 #include "platform/stream.h"
 
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -129,54 +129,8 @@ protected:
                    static_cast<std::streamsize>(bytes.size()));
     }
 
-    // A short sine encoded with libvorbisenc.
     void writeOgg(const std::string& name, int frames) const {
-        vorbis_info info;
-        vorbis_info_init(&info);
-        ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, 44100, 0.4f), 0);
-        vorbis_comment comment;
-        vorbis_comment_init(&comment);
-        vorbis_dsp_state dsp;
-        vorbis_analysis_init(&dsp, &info);
-        vorbis_block block;
-        vorbis_block_init(&dsp, &block);
-        ogg_stream_state stream;
-        ogg_stream_init(&stream, 1);
-        std::ofstream file(folder / name, std::ios::binary);
-        ogg_page page;
-        auto writePages = [&](bool flush) {
-            while ((flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) != 0) {
-                file.write(reinterpret_cast<const char*>(page.header), page.header_len);
-                file.write(reinterpret_cast<const char*>(page.body), page.body_len);
-            }
-        };
-        ogg_packet header, headerComment, headerCode;
-        vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-        ogg_stream_packetin(&stream, &header);
-        ogg_stream_packetin(&stream, &headerComment);
-        ogg_stream_packetin(&stream, &headerCode);
-        writePages(true);
-        float** buffer = vorbis_analysis_buffer(&dsp, frames);
-        for (int i = 0; i < frames; ++i) {
-            buffer[0][i] = 0.5f * std::sin(static_cast<float>(i) * 0.06f);
-        }
-        vorbis_analysis_wrote(&dsp, frames);
-        vorbis_analysis_wrote(&dsp, 0);
-        ogg_packet packet;
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                ogg_stream_packetin(&stream, &packet);
-                writePages(false);
-            }
-        }
-        writePages(true);
-        ogg_stream_clear(&stream);
-        vorbis_block_clear(&block);
-        vorbis_dsp_clear(&dsp);
-        vorbis_comment_clear(&comment);
-        vorbis_info_clear(&info);
+        testing_support::writeOggTone((folder / name).string(), frames);
     }
 
     std::filesystem::path folder;

@@ -1,6 +1,5 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
-#include "game_folder.h"
-#include "platform/headless/headless_backend.h"
+#include "program_fixture.h"
 #include "platform/key_codes.h"
 #include "shell/command_tags.h"
 #include "shell/menu_tree.h"
@@ -12,31 +11,7 @@
 namespace shell {
 namespace {
 
-class ProgramTest : public ::testing::Test {
-protected:
-    ProgramTest() {
-        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
-        headless = backend.get();
-        platform = std::make_unique<platform::Platform>(std::move(backend),
-                                                        std::make_unique<platform::TestClock>());
-        program = std::make_unique<Program>(*platform, "build/quonstravel");
-    }
-
-    platform::TestClock& clock() { return static_cast<platform::TestClock&>(platform->clock()); }
-
-    // Runs the loop until the clock has moved on by ms or the program quits.
-    void runFor(int ms) {
-        const int end = clock().millis() + ms;
-        while (clock().millis() < end && program->programState != kStateQuit) {
-            program->iterate();
-        }
-    }
-
-    GameFolder folder;
-    platform::HeadlessBackend* headless = nullptr;
-    std::unique_ptr<platform::Platform> platform;
-    std::unique_ptr<Program> program;
-};
+using ProgramTest = ProgramFixture;
 
 TEST_F(ProgramTest, StartsWithACentredHiddenThenShownWindow) {
     ASSERT_TRUE(program->startUp());

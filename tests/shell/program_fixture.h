@@ -1,0 +1,56 @@
+// The whole program on the headless backend, in a fresh copy of the game folder.
+#pragma once
+
+#include "game_folder.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "platform/sound/sound_device.h"
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace shell {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture() {
+        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
+        headless = backend.get();
+        auto sound = std::make_unique<platform::RecordingSoundDevice>();
+        sounds = sound.get();
+        platform = std::make_unique<platform::Platform>(
+            std::move(backend), std::make_unique<platform::TestClock>(), std::move(sound));
+        program = std::make_unique<Program>(*platform, "build/quonstravel");
+    }
+
+    platform::TestClock& clock() { return static_cast<platform::TestClock&>(platform->clock()); }
+
+    // Runs the loop until the clock has moved on by ms or the program quits.
+    void runFor(int ms) {
+        const int end = clock().millis() + ms;
+        while (clock().millis() < end && program->programState != kStateQuit) {
+            program->iterate();
+        }
+    }
+
+    // Chooses a menu item (or presses its hot key) and lets the loop handle it.
+    void command(int tag) {
+        platform->menuCommand(tag);
+        runFor(20);
+    }
+
+    int option(int tag) const { return program->menuBar->itemState(tag); }
+    void setOption(int tag, bool on) {
+        program->menuBar->setItemState(tag, on ? support::kItemChecked : 0);
+    }
+
+    GameFolder folder;
+    platform::HeadlessBackend* headless = nullptr;
+    platform::RecordingSoundDevice* sounds = nullptr;
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace shell
