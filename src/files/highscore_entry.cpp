@@ -1,0 +1,48 @@
+// The highscore screen without its drawing: taking a new score, the name entry, the timing.
+#include "files/highscore_entry.h"
+
+#include "files/highscore_table.h"
+
+namespace files {
+
+void HighscoreEntry::submitScore(int score, bool levelSetModified, game::HighscoreTable& table) {
+    entryRank = 0;
+    lastScore = score;
+    // The table of an edited set is about to be reset; an entry there would mislead.
+    if (levelSetModified) {
+        return;
+    }
+    // The name comes from the configuration file too; the table never holds a longer one.
+    const std::string name = lastEntryName.substr(0, kHighscoreNameLength);
+    const int index = insertHighscore(table, score, name);
+    if (index < 0) {
+        return;
+    }
+    entryRank = index + 1;
+    entryIndex = index;
+    nameEditor.cursor = static_cast<int>(name.size());
+    nameEditor.edited = 0;
+}
+
+EntryKeyResult HighscoreEntry::handleKey(const support::InputState& input,
+                                         game::HighscoreTable& table) {
+    if (!entering()) {
+        return EntryKeyResult::NotEntering;
+    }
+    std::string& name = table[static_cast<std::size_t>(entryIndex)].name;
+    // Escape ends the entry too and keeps what was typed.
+    if (nameEditor.editKey(name, input) == 0) {
+        return EntryKeyResult::Editing;
+    }
+    entryRank = 0;
+    frameCount = 0;
+    lastEntryName = name;
+    return EntryKeyResult::NameEntered;
+}
+
+bool HighscoreEntry::countFrame() {
+    ++frameCount;
+    return !entering() && frameCount > kDisplayFrames;
+}
+
+} // namespace files

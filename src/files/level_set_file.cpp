@@ -1,0 +1,119 @@
+// The level-set file: format byte, highscore block, level count and the level records.
+#include "files/level_set_file.h"
+
+#include "files/highscore_block.h"
+#include "files/level_record.h"
+#include "files/save_file_safely.h"
+
+#include "game/level_data.h"
+
+#include "platform/file_system.h"
+
+#include "support/path_helpers.h"
+#include "support/stream_helpers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <utility>
+
+namespace files {
+
+namespace {
+
+constexpr int kFormatByte = 0;
+constexpr int kHighscoreBlockOffset = 1;
+
+std::int64_t bytesLeft(const platform::Stream& in) {
+    return std::max<std::int64_t>(0, in.size() - in.position());
+}
+
+bool isLvlExtension(const std::string& extension) {
+    std::string lower = extension;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "lvl";
+}
+
+} // namespace
+
+void writeLevelSet(platform::Stream& out, const LevelSetContext& context) {
+    out.writeByte(kFormatByte);
+    writeHighscoreBlock(out, context.highscores);
+    game::LevelList& levels = context.levelData.levels;
+    support::writeVarInt(out, levels.count());
+    for (int i = 0; i < levels.count(); ++i) {
+        writeLevel(levels[i], out, context.options);
+    }
+}
+
+std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in) {
+    LevelSetRecord record;
+    in.readByte();
+    readHighscoreBlock(in, record.highscores);
+    const int count = support::readVarInt(in);
+    if (count <= 0 || static_cast<std::int64_t>(count) * kMinLevelRecordBytes > bytesLeft(in)) {
+        return std::nullopt;
+    }
+    record.levels.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::optional<game::tlevel> level = readLevelRecord(in, i == count - 1);
+        if (!level) {
+            return std::nullopt;
+        }
+        record.levels.push_back(std::move(*level));
+    }
+    return record;
+}
+
+void applyLevelSet(LevelSetRecord record, const LevelSetContext& context) {
+    game::LevelData& data = context.levelData;
+    context.highscores = record.highscores;
+    data.levels.replace(std::move(record.levels));
+    context.levelIndex = std::min(context.levelIndex, data.levels.count() - 1);
+    data.piecePos = data.levels[data.levels.clampIndex(context.levelIndex)].start;
+    // Each level read lays the board out again, as a copy does.
+    if (data.layoutBoard) {
+        data.layoutBoard();
+    }
+}
+
+bool readLevelSet(platform::Stream& in, const LevelSetContext& context) {
+    std::optional<LevelSetRecord> record = parseLevelSet(in);
+    if (!record) {
+        return false;
+    }
+    applyLevelSet(std::move(*record), context);
+    return true;
+}
+
+bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highscores) {
+    if (platform::fileType(path) != platform::FileType::File) {
+        return false;
+    }
+    auto stream = platform::FileStream::open(path, platform::FileStream::Mode::ReadWrite);
+    if (!stream) {
+        return false;
+    }
+    stream->seek(kHighscoreBlockOffset);
+    writeHighscoreBlock(*stream, highscores);
+    return stream->close();
+}
+
+bool loadCurrentLevelSet(const std::string& path, const LevelSetContext& context) {
+    auto stream = platform::FileStream::open(path, platform::FileStream::Mode::Read);
+    return stream && readLevelSet(*stream, context);
+}
+
+bool saveLevelSetFile(const std::string& path, const LevelSetContext& context) {
+    return saveFileSafely(path, [&context](platform::Stream& out) {
+        writeLevelSet(out, context);
+        return true;
+    });
+}
+
+std::string levelSetSavePath(const std::string& chosen) {
+    return isLvlExtension(support::extensionOf(chosen)) ? chosen : chosen + ".lvl";
+}
+
+} // namespace files

@@ -1,0 +1,62 @@
+// The level-set file: format byte, highscore block, level count and the level records.
+#pragma once
+
+#include "game/highscores.h"
+#include "game/tlevel.h"
+
+#include "platform/stream.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+class Options;
+struct LevelData;
+} // namespace game
+
+namespace files {
+
+// What reading and writing a level set touch; all of it outlives the context.
+struct LevelSetContext {
+    // The list is replaced on reading; the piece goes to the current level's start.
+    game::LevelData& levelData;
+    game::HighscoreTable& highscores;
+    // The play state's current level index: lowered when the new list is shorter.
+    int& levelIndex;
+    // Writing recounts every level with the teleporter option of this moment.
+    const game::Options& options;
+};
+
+// A level set read from a stream, not yet taken into the program.
+struct LevelSetRecord {
+    std::vector<game::tlevel> levels;
+    game::HighscoreTable highscores;
+};
+
+inline const std::string kDefaultLevelSetPath = "levels\\Default.lvl";
+
+void writeLevelSet(platform::Stream& out, const LevelSetContext& context);
+
+// Reads a whole record. Empty (the file is refused) when the count is 0 or more than the
+// rest of the stream could hold at kMinLevelRecordBytes a level, or when a level is refused
+// (see readLevelRecord). Only the last level may be cut short: its missing cells are EMPTY.
+std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in);
+// Replaces the list and the table's entries, clamps the index, puts the piece on the
+// start of the current level. The working level is not touched.
+void applyLevelSet(LevelSetRecord record, const LevelSetContext& context);
+// Both; a refused record changes nothing. Answers whether the set was taken.
+bool readLevelSet(platform::Stream& in, const LevelSetContext& context);
+
+// Rewrites only the highscore block inside the file at path. Nothing happens, and nothing
+// is created, unless path names an existing file that opens for reading and writing.
+bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highscores);
+// Reads the set from path; false when it does not open or is refused.
+bool loadCurrentLevelSet(const std::string& path, const LevelSetContext& context);
+// Writes the set to path through a new file renamed over the old one.
+bool saveLevelSetFile(const std::string& path, const LevelSetContext& context);
+// The name chosen for saving, with ".lvl" appended unless its extension already is "lvl"
+// in any case.
+std::string levelSetSavePath(const std::string& chosen);
+
+} // namespace files
