@@ -71,9 +71,9 @@ bool Program::loadResources() {
     }
     levelData.piecePos = {0, 0};
     // The extra pixel is the grid line between cells.
-    geometry.cellWidth = resources->piece.width() + 1;
-    geometry.cellHeight = resources->piece.height() + 1;
-    geometry.statusHeight = resources->piece.height() + kStatusMargin;
+    geometry.cellWidth = resources->images.piece.width() + 1;
+    geometry.cellHeight = resources->images.piece.height() + 1;
+    geometry.statusHeight = resources->images.piece.height() + kStatusMargin;
     if (!resources->loadBlockImages()) {
         return false;
     }

@@ -56,7 +56,7 @@ bool Resources::loadPiece() {
     if (!image) {
         return false;
     }
-    piece = std::move(*image);
+    images.piece = std::move(*image);
     return true;
 }
 
@@ -66,7 +66,7 @@ bool Resources::loadBlockImages() {
         if (!image) {
             return false;
         }
-        blockImages[i] = std::move(*image);
+        images.blockImages[i] = std::move(*image);
     }
     return true;
 }
@@ -76,36 +76,36 @@ bool Resources::loadDecorations() {
     if (!stravel) {
         return false;
     }
-    logoStravel = std::move(*stravel);
-    logoStravel.setHandle(logoStravel.width() / 2, 0);
+    images.logoStravel = std::move(*stravel);
+    images.logoStravel.setHandle(images.logoStravel.width() / 2, 0);
 
     auto quon = loadImageOrEnd("data\\logo quon.png");
     if (!quon) {
         return false;
     }
-    logoQuon = *quon;
+    images.logoQuon = *quon;
     // The title flies the word in as three pieces cut side by side.
-    logoQuonFrames = std::move(*quon);
-    const int frameWidth = logoQuonFrames.width() / 3;
-    const int frameHeight = logoQuonFrames.height();
-    logoQuonFrames.setFrames(frameWidth, frameHeight, 3);
-    logoQuonFrames.setHandle(frameWidth / 2, frameHeight / 2);
+    images.logoQuonFrames = std::move(*quon);
+    const int frameWidth = images.logoQuonFrames.width() / 3;
+    const int frameHeight = images.logoQuonFrames.height();
+    images.logoQuonFrames.setFrames(frameWidth, frameHeight, 3);
+    images.logoQuonFrames.setHandle(frameWidth / 2, frameHeight / 2);
 
     auto starImage = loadImageOrEnd("data\\star.png");
     if (!starImage) {
         return false;
     }
-    star = std::move(*starImage);
-    star.setHandle(star.width() / 2, star.height() / 2);
+    images.star = std::move(*starImage);
+    images.star.setHandle(images.star.width() / 2, images.star.height() / 2);
 
     auto moonImage = loadImageOrEnd("data\\moon.png");
     if (!moonImage) {
         return false;
     }
-    moon = std::move(*moonImage);
+    images.moon = std::move(*moonImage);
 
     platform_.images().registerFile(kMakerLogoName, kMakerLogoPng, kMakerLogoPngSize);
-    makerLogo = platform_.images().load(kMakerLogoName).value_or(platform::Image());
+    images.makerLogo = platform_.images().load(kMakerLogoName).value_or(platform::Image());
     return true;
 }
 

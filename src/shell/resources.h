@@ -1,6 +1,7 @@
 // The images and sounds the game draws and plays, loaded once at start-up.
 #pragma once
 
+#include "game/game_images.h"
 #include "game/sound_player.h"
 #include "platform/graphics/image.h"
 
@@ -20,7 +21,7 @@ namespace shell {
 class Resources final : public game::SoundPlayer {
 public:
     static constexpr int kChannelCount = 32;
-    static constexpr int kBlockCount = 6;
+    static constexpr int kBlockCount = game::GameImages::kBlockCount;
 
     Resources(platform::Platform& platform, const game::Options& options,
               std::string messageCaption);
@@ -35,14 +36,7 @@ public:
     void playSound(game::SoundRole role) override;
     void setVolume(float volume);
 
-    platform::Image piece;
-    std::array<platform::Image, kBlockCount> blockImages;
-    platform::Image logoStravel;
-    platform::Image logoQuon;
-    platform::Image logoQuonFrames;
-    platform::Image star;
-    platform::Image moon;
-    platform::Image makerLogo;
+    game::GameImages images;
     std::array<int, game::kSoundRoleCount> sounds{};
     int nextChannel = 0;
 

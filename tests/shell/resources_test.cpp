@@ -83,17 +83,17 @@ TEST_F(ResourcesTest, SoundsRotateOverThirtyTwoChannelsOnlyWhileSoundIsOn) {
 TEST_F(ResourcesTest, ImagesHaveTheirHandlesAndTheTitleWordIsCutInThree) {
     ASSERT_TRUE(program->startUp());
     const Resources& r = *program->resources;
-    EXPECT_EQ(program->geometry.cellWidth, r.piece.width() + 1);
-    EXPECT_EQ(program->geometry.cellHeight, r.piece.height() + 1);
-    EXPECT_EQ(r.logoStravel.handleX(), r.logoStravel.width() / 2);
-    EXPECT_EQ(r.logoStravel.handleY(), 0);
-    EXPECT_EQ(r.logoQuonFrames.frameCount(), 3);
-    EXPECT_EQ(r.logoQuonFrames.frameWidth(), r.logoQuon.width() / 3);
-    EXPECT_EQ(r.logoQuonFrames.handleX(), r.logoQuon.width() / 3 / 2);
-    EXPECT_EQ(r.logoQuonFrames.handleY(), r.logoQuon.height() / 2);
-    EXPECT_EQ(r.star.handleX(), r.star.width() / 2);
-    EXPECT_EQ(r.makerLogo.width(), 52);
-    EXPECT_EQ(r.makerLogo.height(), 47);
+    EXPECT_EQ(program->geometry.cellWidth, r.images.piece.width() + 1);
+    EXPECT_EQ(program->geometry.cellHeight, r.images.piece.height() + 1);
+    EXPECT_EQ(r.images.logoStravel.handleX(), r.images.logoStravel.width() / 2);
+    EXPECT_EQ(r.images.logoStravel.handleY(), 0);
+    EXPECT_EQ(r.images.logoQuonFrames.frameCount(), 3);
+    EXPECT_EQ(r.images.logoQuonFrames.frameWidth(), r.images.logoQuon.width() / 3);
+    EXPECT_EQ(r.images.logoQuonFrames.handleX(), r.images.logoQuon.width() / 3 / 2);
+    EXPECT_EQ(r.images.logoQuonFrames.handleY(), r.images.logoQuon.height() / 2);
+    EXPECT_EQ(r.images.star.handleX(), r.images.star.width() / 2);
+    EXPECT_EQ(r.images.makerLogo.width(), 52);
+    EXPECT_EQ(r.images.makerLogo.height(), 47);
 }
 
 } // namespace
