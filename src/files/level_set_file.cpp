@@ -91,6 +91,11 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
     if (platform::fileType(path) != platform::FileType::File) {
         return false;
     }
+    // Opening for reading and writing falls back to creating the file afresh; a file we may
+    // write but not read would then lose its levels.
+    if (!platform::FileStream::open(path, platform::FileStream::Mode::Read)) {
+        return false;
+    }
     auto stream = platform::FileStream::open(path, platform::FileStream::Mode::ReadWrite);
     if (!stream) {
         return false;
