@@ -28,7 +28,7 @@ class FakeOptions final : public game::Options {
     std::set<int> on;
 };
 
-// Columns of cells given as rows top to bottom, for readable levels.
+// A width x height level with every cell set to fill.
 inline game::tlevel levelOf(int width, int height, game::CellCode fill = game::EMPTY) {
     game::tlevel level;
     level.grid.assign(static_cast<std::size_t>(width),
