@@ -1,5 +1,6 @@
 // asset_tool: draws and synthesises the game's pictures and sounds into its data folder.
 #include "asset_tool/blocks.h"
+#include "asset_tool/font_sheet.h"
 #include "asset_tool/icons.h"
 #include "asset_tool/logos.h"
 #include "asset_tool/maker_logo.h"
@@ -32,13 +33,17 @@ bool writeText(const fs::path& path, const std::string& text) {
     return writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-bool savePicture(const assets::Canvas& canvas, const fs::path& path) {
-    if (!platform::savePng(canvas.toImage(), path.string())) {
+bool saveImage(const platform::Image& image, const fs::path& path) {
+    if (!platform::savePng(image, path.string())) {
         std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
         return false;
     }
-    std::printf("%s (%d x %d)\n", path.string().c_str(), canvas.width(), canvas.height());
+    std::printf("%s (%d x %d)\n", path.string().c_str(), image.width(), image.height());
     return true;
+}
+
+bool savePicture(const assets::Canvas& canvas, const fs::path& path) {
+    return saveImage(canvas.toImage(), path);
 }
 
 bool makePictures(const fs::path& data) {
@@ -57,6 +62,11 @@ bool makePictures(const fs::path& data) {
     ok = savePicture(assets::drawIcon(64), data / "icons" / "icon 64.png") && ok;
     ok = savePicture(assets::drawIcon(256), data / "icons" / "icon 256.png") && ok;
     return ok;
+}
+
+bool makeFont(const fs::path& data) {
+    const assets::font::FontImages font = assets::font::drawFontSheet(assets::font::fontGlyphs());
+    return saveImage(font.glyphs, data / "font.png") && saveImage(font.marker, data / "font d.png");
 }
 
 bool makeSounds(const fs::path& data) {
@@ -99,7 +109,8 @@ int main(int argc, char** argv) {
     fs::create_directories(data, error);
     fs::create_directories(sourceFolder, error);
     const bool pictures = makePictures(data);
+    const bool font = makeFont(data);
     const bool sounds = makeSounds(data);
     const bool logo = makeMakerLogo(sourceFolder);
-    return pictures && sounds && logo ? 0 : 1;
+    return pictures && font && sounds && logo ? 0 : 1;
 }
