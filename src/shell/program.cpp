@@ -71,9 +71,10 @@ bool Program::loadResources() {
     }
     levelData.piecePos = {0, 0};
     // The extra pixel is the grid line between cells.
-    geometry.cellWidth = resources->images.piece.width() + 1;
-    geometry.cellHeight = resources->images.piece.height() + 1;
-    geometry.statusHeight = resources->images.piece.height() + kStatusMargin;
+    const platform::Image& piece = resources->images.piece;
+    geometry.cellWidth = piece.width() + 1;
+    geometry.cellHeight = piece.height() + 1;
+    geometry.statusHeight = std::max(font.lineHeight, piece.height()) + kStatusMargin;
     if (!resources->loadBlockImages()) {
         return false;
     }
@@ -93,11 +94,34 @@ void Program::createGame() {
     commands_ = std::make_unique<Commands>(*this);
 }
 
+void Program::createViews() {
+    backdrop = std::make_unique<game::Backdrop>(resources->images, viewSettings, platform_.random());
+    playView = std::make_unique<game::PlayView>(game::PlayViewContext{
+        font, resources->images, *gameState, levelData, texts, geometry, levelSetPath,
+        editor->modified, editor->pathMode, programState});
+    levelData.layoutBoard = [this] { playView->layoutBoard(); };
+    title = std::make_unique<game::TitleSequence>(game::TitleContext{
+        resources->images, font, texts, *resources, *input, movementKeys, platform_.queue(),
+        &platform_.menu(), geometry, programState, [this] { resetHighscoreScreen(); }});
+    followCanvasSize();
+    backdrop->placeMoon();
+    backdrop->createStars(viewSettings.stars);
+}
+
+void Program::followCanvasSize() {
+    backdrop->setCanvas(mainCanvas->width, mainCanvas->height, geometry.statusHeight);
+    playView->setCanvas(mainCanvas->width, mainCanvas->height);
+    playView->layoutBoard();
+    playView->layoutStatusLine();
+}
+
 void Program::createTimers() {
     gameTimer = std::make_unique<support::RateTimer>(library, kGameRate);
     frameTimer = std::make_unique<support::RateTimer>(library, kFrameRate);
     library.setFrameTimer(frameTimer.get());
     gameState->setGameTimer(gameTimer.get());
+    playView->setFrameTimer(frameTimer.get());
+    title->setFrameTimer(*frameTimer);
 }
 
 bool Program::startUp() {
@@ -107,12 +131,17 @@ bool Program::startUp() {
     input = std::make_unique<support::InputState>(library);
     input->repeatDelay = kRepeatDelay;
     input->repeatRate = kRepeatRate;
+    // Without the font images texts are simply not drawn.
+    font.load(platform_.images(), "data\\font.png", 1);
+    font.addOutline(0, 0, 0, 255);
     if (!loadResources()) {
         return false;
     }
     createGame();
+    createViews();
     const int index = levelData.levels.clampIndex(gameState->levelIndex);
     levelData.loadLevel(levelData.workingLevel, levelData.levels[index]);
+    title->restart();
     mainWindow->showWindow();
     mainWindow->activateFocus();
     createTimers();
@@ -122,23 +151,46 @@ bool Program::startUp() {
 void Program::gameOver(int score) {}
 
 void Program::paintScreen() {
+    platform::Graphics& graphics = mainCanvas->graphics();
+    const int width = mainCanvas->width;
+    const int height = mainCanvas->height;
     switch (programState) {
+    case kStateTitle:
+        title->drawTitle(graphics, width);
+        title->drawFooter(graphics, width, height);
+        break;
+    case kStateEditor:
     case kStatePlaying:
-        // Until the play view draws them, the phases still run once per frame.
-        gameState->advanceFrame();
+        playView->draw(graphics);
+        playView->drawCorner(graphics);
+        break;
+    case kStateHighscores:
+    case kStateKeyBindings:
+        playView->drawCorner(graphics);
+        title->drawFooter(graphics, width, height);
         break;
     default: break;
     }
 }
 
 void Program::paintFrame() {
-    mainCanvas->graphics().clear();
+    platform::Graphics& graphics = mainCanvas->graphics();
+    graphics.clear();
+    backdrop->drawBackdrop(graphics);
     paintScreen();
+    backdrop->drawPlayFrame(graphics);
+    backdrop->drawMakerLogo(graphics);
     mainCanvas->present();
 }
 
 void Program::handleScreenInput() {
     switch (programState) {
+    case kStateTitle:
+    case kStateHighscores:
+    case kStateKeyBindings:
+        title->handleKeys();
+        title->handleMouse();
+        break;
     case kStateEditor: editor->handleInput(); break;
     case kStatePlaying: gameState->handleInput(); break;
     default: break;
@@ -147,6 +199,7 @@ void Program::handleScreenInput() {
 
 void Program::afterEvent() {
     switch (programState) {
+    case kStateTitle: title->countTick(library.currentEvent()); break;
     case kStateEditor:
     case kStateHighscores: input->postRepeat(mainCanvas->gadget); break;
     case kStatePlaying:
@@ -164,6 +217,10 @@ void Program::handleWindowEvent(int kind) {
         mainWindow->activateFocus();
         // The click that only brought the window to the front reaches no screen.
         library.queue().removeAll(platform::kEventMouseDown);
+        break;
+    case platform::kEventWindowSize:
+        followCanvasSize();
+        backdrop->scatterStars();
         break;
     default: break;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/level_editor.h"
+#include "game/backdrop.h"
 #include "game/block_colors.h"
 #include "game/board_geometry.h"
 #include "game/game_over_sink.h"
@@ -11,11 +12,15 @@
 #include "game/menu_options.h"
 #include "game/movement_keys.h"
 #include "game/play_settings.h"
+#include "game/play_view.h"
 #include "game/text_table.h"
+#include "game/title_sequence.h"
+#include "game/view_settings.h"
 #include "platform/platform.h"
 #include "shell/resources.h"
 #include "support/app_window.h"
 #include "support/draw_canvas.h"
+#include "support/image_font.h"
 #include "support/input_state.h"
 #include "support/menu_bar.h"
 #include "support/rate_timer.h"
@@ -59,7 +64,7 @@ public:
     void shutDown();
 
     // Hooks of the screens that arrive later; the commands call them.
-    void restartTitle() {}
+    void restartTitle() { title->restart(); }
     void resetHighscoreScreen() {}
     void beginKeyAssignment() {}
 
@@ -75,6 +80,7 @@ public:
     std::unique_ptr<support::MenuBar> menuBar;
     std::unique_ptr<game::MenuOptions> options;
     std::unique_ptr<support::InputState> input;
+    support::ImageFont font;
     std::unique_ptr<Resources> resources;
     game::BoardGeometry geometry;
     game::BlockColors blockColors = game::kDefaultBlockColors;
@@ -82,9 +88,13 @@ public:
     game::LevelData levelData;
     game::HighscoreTable highscores;
     game::PlaySettings settings;
+    game::ViewSettings viewSettings;
+    std::unique_ptr<game::Backdrop> backdrop;
     game::TextTable texts = game::builtInTexts();
     std::unique_ptr<game::GameState> gameState;
     std::unique_ptr<editor::LevelEditor> editor;
+    std::unique_ptr<game::PlayView> playView;
+    std::unique_ptr<game::TitleSequence> title;
     std::unique_ptr<support::RateTimer> gameTimer;
     std::unique_ptr<support::RateTimer> frameTimer;
 
@@ -101,6 +111,8 @@ private:
     void handleScreenInput();
     void afterEvent();
     void handleWindowEvent(int kind);
+    void followCanvasSize();
+    void createViews();
 
     platform::Platform& platform_;
     std::unique_ptr<Commands> commands_;

@@ -237,7 +237,11 @@ TEST_F(CommandsTest, ScreenshotsTakeTheFirstFreeNumber) {
 
 TEST_F(CommandsTest, ScreenshotHoldsTheLastFrameDrawn) {
     std::filesystem::remove("Screenshot 0.png");
-    command(kCommandScreenshot);
+    platform->menuCommand(kCommandScreenshot);
+    // Stop right after the command, before another frame is drawn.
+    while (!std::filesystem::exists("Screenshot 0.png")) {
+        program->iterate();
+    }
     const auto shot = platform::loadPng("Screenshot 0.png");
     ASSERT_TRUE(shot);
     const platform::Image& frame = headless->lastFrame();

@@ -71,7 +71,6 @@ TEST_F(ProgramTest, PaintsFramesAtTheFrameTimersPace) {
     const platform::Image& frame = headless->lastFrame();
     ASSERT_EQ(frame.width(), 800);
     ASSERT_EQ(frame.height(), 600);
-    EXPECT_EQ(frame.pixel(400, 300) & 0xFFFFFFu, 0u);
 }
 
 TEST_F(ProgramTest, AltXEndsTheLoopWithExitCodeZero) {

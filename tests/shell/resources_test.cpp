@@ -64,19 +64,22 @@ TEST_F(ResourcesTest, AnUndecodableOggWithoutWavStartsSilently) {
 TEST_F(ResourcesTest, SoundsRotateOverThirtyTwoChannelsOnlyWhileSoundIsOn) {
     ASSERT_TRUE(program->startUp());
     Resources& resources = *program->resources;
+    resources.nextChannel = 0;
+    const std::size_t before = sounds->plays().size(); // the title's first zoom
     setOption(game::kOptionSound, false);
     resources.playSound(game::SoundRole::Move);
-    EXPECT_TRUE(sounds->plays().empty());
+    EXPECT_EQ(sounds->plays().size(), before);
     EXPECT_EQ(resources.nextChannel, 0);
 
     setOption(game::kOptionSound, true);
     for (int i = 0; i < 33; ++i) {
         resources.playSound(i == 32 ? game::SoundRole::Life : game::SoundRole::Move);
     }
-    ASSERT_EQ(sounds->plays().size(), 33u);
-    EXPECT_EQ(sounds->plays()[31].channel, 31);
-    EXPECT_EQ(sounds->plays()[32].channel, 0);
-    EXPECT_EQ(sounds->plays()[32].sound, resources.sounds[static_cast<int>(game::SoundRole::Life)]);
+    ASSERT_EQ(sounds->plays().size(), before + 33);
+    EXPECT_EQ(sounds->plays()[before + 31].channel, 31);
+    EXPECT_EQ(sounds->plays()[before + 32].channel, 0);
+    EXPECT_EQ(sounds->plays()[before + 32].sound,
+              resources.sounds[static_cast<int>(game::SoundRole::Life)]);
     EXPECT_EQ(resources.nextChannel, 1);
 }
 

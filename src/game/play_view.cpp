@@ -1,0 +1,246 @@
+// Draws the game: set title, board, piece and its phase animations, status line, lap banner.
+#include "game/play_view.h"
+
+#include "game/board_geometry.h"
+#include "game/cell_codes.h"
+#include "game/game_images.h"
+#include "game/game_state.h"
+#include "game/level_data.h"
+#include "platform/graphics/graphics.h"
+#include "platform/timer_service.h"
+#include "support/image_font.h"
+#include "support/string_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace game {
+
+namespace {
+
+constexpr int kGameOverText = 10;
+constexpr int kPauseText = 11;
+constexpr int kScoreText = 12;
+constexpr int kLevelText = 13;
+constexpr int kTimeText = 14;
+constexpr int kLapText = 23;
+constexpr int kFirstStatusColumn = 150;
+constexpr float kEditorPieceAlpha = 0.6f;
+constexpr int kLapBannerY = 50;
+
+double sinDegrees(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
+double cosDegrees(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
+
+// The file name without folder and without its last extension.
+std::string setName(const std::string& path) {
+    const auto slash = path.find_last_of('\\');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+} // namespace
+
+void PlayView::setCanvas(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+int PlayView::statusY() const { return height_ - context_.geometry.statusHeight + 10; }
+
+void PlayView::layoutBoard() {
+    BoardGeometry& g = context_.geometry;
+    const tlevel& level = context_.levelData.workingLevel;
+    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
+    const int halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
+    g.boardOriginX = static_cast<int>(halfWidth - (level.width() / 2.0) * g.cellWidth);
+    g.boardOriginY = static_cast<int>(halfHeight - (level.height() / 2.0) * g.cellHeight -
+                                      (g.statusHeight / 2));
+}
+
+void PlayView::layoutStatusLine() {
+    std::array<int, 3>& columns = context_.geometry.statusColumns;
+    const int timeLength = static_cast<int>(context_.texts[kTimeText].size());
+    columns[0] = kFirstStatusColumn;
+    columns[2] = width_ - context_.font.maxGlyphWidth * (timeLength + 3);
+    columns[1] = columns[0] + (columns[2] - columns[0]) / 2;
+}
+
+void PlayView::drawSetTitle(platform::Graphics& graphics) const {
+    std::string title = setName(context_.levelSetPath);
+    if (context_.modified != 0) {
+        title += '*';
+    }
+    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
+    const int textWidth = context_.font.measureText(title);
+    context_.font.drawText(graphics, title,
+                           halfWidth - static_cast<int>(static_cast<unsigned>(textWidth) >> 1), 10);
+}
+
+void PlayView::drawCells(platform::Graphics& graphics) const {
+    const BoardGeometry& g = context_.geometry;
+    const tlevel& level = context_.levelData.workingLevel;
+    const int columns = level.width();
+    const int rows = level.height();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const auto& column = level.grid[x];
+            const int index = y < static_cast<int>(column.size()) ? blockIndexOf(column[y]) : -1;
+            if (index >= 0) {
+                graphics.drawImage(context_.images.blockImages[index],
+                                   static_cast<float>(g.boardOriginX + x * g.cellWidth),
+                                   static_cast<float>(g.boardOriginY + y * g.cellHeight));
+            }
+        }
+    }
+    const GameState& play = context_.play;
+    if (play.wormholeTime != 0) {
+        graphics.drawImage(context_.images.blockImages[blockIndexOf(WORMHOLE)],
+                           static_cast<float>(g.boardOriginX + play.wormholePos.x * g.cellWidth),
+                           static_cast<float>(g.boardOriginY + play.wormholePos.y * g.cellHeight));
+    }
+}
+
+void PlayView::drawEditorMarks(platform::Graphics& graphics) const {
+    const BoardGeometry& g = context_.geometry;
+    const tlevel& level = context_.levelData.workingLevel;
+    context_.font.drawText(graphics, "X", g.boardOriginX + level.start.x * g.cellWidth,
+                           g.boardOriginY + level.start.y * g.cellHeight);
+    context_.font.drawText(graphics, "W",
+                           g.boardOriginX + level.teleportTarget.x * g.cellWidth + 10,
+                           g.boardOriginY + level.teleportTarget.y * g.cellHeight);
+}
+
+void PlayView::drawScore(platform::Graphics& graphics, int score) const {
+    context_.font.drawText(graphics, context_.texts[kScoreText] + std::to_string(score),
+                           context_.geometry.statusColumns[0], statusY());
+}
+
+void PlayView::setWormholeTint(platform::Graphics& graphics) const {
+    const double t = frameTimer_ != nullptr ? frameTimer_->ticks() : 0;
+    int r = static_cast<int>(sinDegrees(5.0 * t + 20.0) * 256.0);
+    int g = static_cast<int>(cosDegrees(4.0 * t) * 256.0);
+    int b = static_cast<int>(sinDegrees(3.0 * t + 75.0) * 256.0);
+    // The strongest component is lifted to full brightness.
+    const int lift = 255 - std::max({r, g, b});
+    graphics.setColor(r + lift, g + lift, b + lift);
+}
+
+float PlayView::advancePhase(platform::Graphics& graphics) {
+    GameState& play = context_.play;
+    const int phase = play.phase;
+    play.advancePhase();
+    float scale = 1.0f;
+    switch (phase) {
+    case kPhaseFalling:
+        scale = static_cast<float>(play.phaseFrames / 50.0);
+        break;
+    case kPhaseWormholeWin:
+        drawScore(graphics, play.shownScore);
+        setWormholeTint(graphics);
+        break;
+    case kPhaseSolved:
+        drawScore(graphics, play.shownScore);
+        scale = static_cast<float>(5.0 - 4.0 * play.phaseFrames / 70.0);
+        break;
+    default:
+        break;
+    }
+    // A phase that ended in this frame shows the next one's piece as it is.
+    if (play.phase != phase) {
+        graphics.setColor(255, 255, 255);
+        return 1.0f;
+    }
+    return scale;
+}
+
+void PlayView::drawPiece(platform::Graphics& graphics, float scale) const {
+    const GameState& play = context_.play;
+    if (play.phase == kPhaseGameOver) {
+        return;
+    }
+    const BoardGeometry& g = context_.geometry;
+    const CellPos piece = context_.levelData.piecePos;
+    const bool editing = context_.programState == kEditorState;
+    graphics.setAlpha(editing && context_.pathMode == 0 ? kEditorPieceAlpha : 1.0f);
+    graphics.setScale(scale, scale);
+    const double offset = 0.5 - scale / 2.0;
+    graphics.drawImage(context_.images.piece,
+                       static_cast<float>(g.boardOriginX + (piece.x + offset) * g.cellWidth),
+                       static_cast<float>(g.boardOriginY + (piece.y + offset) * g.cellHeight));
+    graphics.setAlpha(1.0f);
+}
+
+void PlayView::drawCentred(platform::Graphics& graphics, const std::string& text) const {
+    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
+    const int halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
+    context_.font.drawTextScaled(graphics, text,
+                                 static_cast<float>(halfWidth - context_.font.measureText(text)),
+                                 halfHeight - context_.geometry.statusHeight, 2.0f, 2.0f);
+    graphics.setScale(1.0f, 1.0f);
+}
+
+void PlayView::drawStatus(platform::Graphics& graphics) const {
+    const GameState& play = context_.play;
+    const BoardGeometry& g = context_.geometry;
+    const LevelData& data = context_.levelData;
+    const int y = statusY();
+    graphics.drawImage(context_.images.piece, 10.0f, static_cast<float>(y));
+    context_.font.drawText(graphics, "X " + std::to_string(play.lives), g.cellWidth + 10, y);
+    context_.font.drawText(graphics,
+                           context_.texts[kLevelText] + std::to_string(play.levelIndex + 1) + "/" +
+                               std::to_string(data.levels.count()),
+                           g.statusColumns[1], y);
+    const tlevel& entry = data.levels[data.levels.clampIndex(play.levelIndex)];
+    const std::string time =
+        entry.time != 0 ? std::to_string(data.workingLevel.time) : std::string("-");
+    context_.font.drawText(graphics, context_.texts[kTimeText] + time, g.statusColumns[2], y);
+}
+
+void PlayView::drawLapBanner(platform::Graphics& graphics) const {
+    const std::string text = support::replaceAll(context_.texts[kLapText], "%1",
+                                                 std::to_string(context_.play.lap));
+    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
+    context_.font.drawText(graphics, text, halfWidth - context_.font.measureText(text) / 2,
+                           kLapBannerY);
+}
+
+void PlayView::draw(platform::Graphics& graphics) {
+    GameState& play = context_.play;
+    drawSetTitle(graphics);
+    drawCells(graphics);
+    if (context_.programState == kEditorState) {
+        drawEditorMarks(graphics);
+    }
+    const float scale = advancePhase(graphics);
+    drawPiece(graphics, scale);
+    graphics.setColor(255, 255, 255);
+    graphics.setScale(1.0f, 1.0f);
+    const int phase = play.phase;
+    if (phase == kPhasePlaying || phase == kPhaseFalling || phase == kPhaseGameOver ||
+        phase == kPhasePaused) {
+        drawScore(graphics, play.score);
+    }
+    if (phase == kPhaseGameOver) {
+        play.advanceGameOver();
+        drawCentred(graphics, context_.texts[kGameOverText]);
+    } else if (phase == kPhasePaused) {
+        drawCentred(graphics, context_.texts[kPauseText]);
+    }
+    drawStatus(graphics);
+    if (play.advanceLapBanner()) {
+        drawLapBanner(graphics);
+    }
+}
+
+void PlayView::drawCorner(platform::Graphics& graphics) const {
+    const GameImages& images = context_.images;
+    graphics.setScale(0.5f, 0.5f);
+    graphics.drawImage(images.logoQuon, 10.0f, 10.0f);
+    graphics.drawImage(images.logoStravel, static_cast<float>(images.logoQuon.width() / 4 + 10),
+                       static_cast<float>(images.logoQuonFrames.frameHeight() / 2 + 10));
+    graphics.setScale(1.0f, 1.0f);
+}
+
+} // namespace game

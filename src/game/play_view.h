@@ -1,0 +1,79 @@
+// Draws the game: set title, board, piece and its phase animations, status line, lap banner.
+#pragma once
+
+#include "game/text_table.h"
+
+#include <string>
+
+namespace platform {
+class Graphics;
+class PlatformTimer;
+} // namespace platform
+
+namespace support {
+class ImageFont;
+}
+
+namespace game {
+
+class GameState;
+struct BoardGeometry;
+struct GameImages;
+struct LevelData;
+
+// What the view reads without owning it; everything outlives the view.
+struct PlayViewContext {
+    const support::ImageFont& font;
+    const GameImages& images;
+    GameState& play;
+    LevelData& levelData;
+    const TextTable& texts;
+    BoardGeometry& geometry;
+    const std::string& levelSetPath;
+    // The editor's flags: the set is changed but not saved; path mode is on.
+    const int& modified;
+    const int& pathMode;
+    const int& programState;
+};
+
+class PlayView {
+public:
+    static constexpr int kEditorState = 2;
+
+    explicit PlayView(const PlayViewContext& context) : context_(context) {}
+
+    // The canvas size every position is computed from.
+    void setCanvas(int width, int height);
+    // The tint of a wormhole win cycles with this timer's ticks.
+    void setFrameTimer(const platform::PlatformTimer* timer) { frameTimer_ = timer; }
+
+    // Centres the working level's board in the canvas, raised by half the status line.
+    void layoutBoard();
+    void layoutStatusLine();
+    // Draws the play screen and advances the phases of play by one frame.
+    void draw(platform::Graphics& graphics);
+    // The title logo, small, in the top-left corner.
+    void drawCorner(platform::Graphics& graphics) const;
+    // The level set's name at the top, "*" while it has unsaved changes.
+    void drawSetTitle(platform::Graphics& graphics) const;
+
+    int statusY() const;
+
+private:
+    void drawCells(platform::Graphics& graphics) const;
+    void drawEditorMarks(platform::Graphics& graphics) const;
+    float advancePhase(platform::Graphics& graphics);
+    void drawPiece(platform::Graphics& graphics, float scale) const;
+    void drawScore(platform::Graphics& graphics, int score) const;
+    void drawCentred(platform::Graphics& graphics, const std::string& text) const;
+    void drawStatus(platform::Graphics& graphics) const;
+    void drawLapBanner(platform::Graphics& graphics) const;
+    void setWormholeTint(platform::Graphics& graphics) const;
+
+    PlayViewContext context_;
+    const platform::PlatformTimer* frameTimer_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace game
