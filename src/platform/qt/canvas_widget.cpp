@@ -52,10 +52,11 @@ CanvasWidget::CanvasWidget(Platform& platform, QWidget* parent)
 
 void CanvasWidget::setFrame(const Image& image) {
     frame_ = &image;
+    framePending_ = true;
     update();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent* event) {
+void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (frame_ == nullptr || frame_->empty()) {
@@ -72,10 +73,12 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
             painter.fillRect(0, frame_->height(), width(), height() - frame_->height(), Qt::black);
         }
     }
-    // An expose from the window system asks the program for a fresh frame.
-    if (event->spontaneous()) {
+    // An expose that our own presentation did not ask for wants a fresh frame; answering
+    // our own repaints that way would paint in a loop.
+    if (!framePending_) {
         platform_.canvasPaint();
     }
+    framePending_ = false;
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

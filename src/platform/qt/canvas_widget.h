@@ -26,6 +26,7 @@ protected:
 private:
     Platform& platform_;
     const Image* frame_ = nullptr;
+    bool framePending_ = false;
 };
 
 int modifierMask(Qt::KeyboardModifiers modifiers);
