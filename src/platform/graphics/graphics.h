@@ -4,6 +4,7 @@
 #include "platform/graphics/image.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,11 +26,11 @@ public:
     const Image& target() const { return *target_; }
     void setTarget(Image& target);
 
-    // Drawing state.
+    // Drawing state. Colour components are clamped to 0..255.
     void setColor(int r, int g, int b) {
-        red_ = r;
-        green_ = g;
-        blue_ = b;
+        red_ = clampComponent(r);
+        green_ = clampComponent(g);
+        blue_ = clampComponent(b);
     }
     int red() const { return red_; }
     int green() const { return green_; }
@@ -46,33 +47,62 @@ public:
     float lineWidth() const { return lineWidth_; }
     void setBlend(BlendMode mode) { blend_ = mode; }
     BlendMode blend() const { return blend_; }
-    void setClearColor(int r, int g, int b) { clearColor_ = makePixel(r, g, b); }
+    void setClearColor(int r, int g, int b) {
+        clearColor_ = makePixel(clampComponent(r), clampComponent(g), clampComponent(b));
+    }
     // Everything drawn is clipped to the viewport (and always to the target).
     void setViewport(int x, int y, int width, int height);
     const Viewport& viewport() const { return viewport_; }
     // Colour, alpha, scale, line width, blend and viewport back to their defaults.
     void resetState();
 
-    // Raster operations.
+    // Raster operations. A point (x, y) covers the pixel whose centre (px + 0.5, py + 0.5)
+    // lies in [x, x + 1) x [y, y + 1); integer positions are pixel corners.
+    // Fills the viewport with the clear colour.
     void clear();
-    // Draws a frame with its handle at (x, y), under colour, alpha and scale.
+    // Draws a frame with its handle at (x, y), under colour, alpha and scale (nearest
+    // neighbour; a negative scale mirrors, a scale of 0 draws nothing).
     void drawImage(const Image& image, float x, float y, int frame = 0);
-    // A line from (x1, y1) to (x2, y2); the end point is drawn only with drawLastPoint.
+    // A line from (x1, y1) to (x2, y2), lineWidth pixels thick across its main direction;
+    // the end point is drawn only with drawLastPoint.
     void drawLine(float x1, float y1, float x2, float y2, bool drawLastPoint = true);
+    // Filled; colour, alpha and blend apply, scale does not.
     void drawRect(float x, float y, float width, float height);
     void plot(float x, float y);
-    // The small built-in font (for labels): draws and measures text.
+    // The small built-in font (for labels): draws with the text's top-left corner at (x, y)
+    // and measures.
     void drawText(const std::string& text, float x, float y);
     static int textWidth(const std::string& text);
     static int textHeight();
 
-    // Copies a rectangle of the target, from (x, y), into the image.
+    // Copies a rectangle of the target, from (x, y), into the image, as opaque pixels; the
+    // parts outside the target are left as they were. The viewport does not apply.
     void grab(Image& into, int x, int y) const;
 
 private:
-    void fillSpan(int x0, int x1, int y, Pixel color, int alpha256);
+    // A pixel rectangle [x0, x1) x [y0, y1).
+    struct PixelRect {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    // Destination columns [x0, x1) that all sample source column src.
+    struct Run {
+        int src;
+        int x0;
+        int x1;
+    };
+
+    PixelRect clipRect() const;
+    // Fills the rectangle, clipped, with the current colour under the current alpha.
+    void fillRect(PixelRect rect);
+    void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
     Pixel currentColor() const;
-    int currentAlpha256() const;
+    int currentAlpha255() const;
+    void drawUnscaled(const Image& image, int frame, int left, int top, const PixelRect& clip);
+    void drawScaled(const Image& image, int frame, double left, double top, const PixelRect& clip);
 
     Image* target_;
     int red_ = 255;
@@ -85,6 +115,7 @@ private:
     BlendMode blend_ = BlendMode::Alpha;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
+    std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
 };
 
 } // namespace platform

@@ -8,6 +8,9 @@ namespace platform {
 
 using Pixel = std::uint32_t;
 
+// The game computes colours that may fall outside 0..255.
+constexpr int clampComponent(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
 constexpr Pixel makePixel(int r, int g, int b, int a = 255) {
     return (static_cast<Pixel>(a & 255) << 24) | (static_cast<Pixel>(r & 255) << 16) |
            (static_cast<Pixel>(g & 255) << 8) | static_cast<Pixel>(b & 255);
@@ -35,14 +38,18 @@ public:
     void setPixel(int x, int y, Pixel p) { row(y)[x] = p; }
     void fill(Pixel p);
 
-    // Frames are cut left to right, then top to bottom, from the whole image.
+    // Frames are cut left to right, then top to bottom, from the whole image. Sizes are
+    // limited to the image; a count of 0 or less (or too many) takes every frame that fits.
     void setFrames(int frameWidth, int frameHeight, int frameCount);
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
     int frameCount() const { return frameCount_; }
     // Top-left pixel of a frame inside the image.
-    int frameX(int frame) const;
-    int frameY(int frame) const;
+    int frameX(int frame) const { return (frame % framesPerRow_) * frameWidth_; }
+    int frameY(int frame) const { return (frame / framesPerRow_) * frameHeight_; }
+    bool validFrame(int frame) const { return frame >= 0 && frame < frameCount_; }
+    // Row y of a frame (the frame must be valid).
+    const Pixel* frameRow(int frame, int y) const { return row(frameY(frame) + y) + frameX(frame); }
 
     // The point of a frame that lands on the drawing position.
     void setHandle(int x, int y) {
@@ -52,8 +59,19 @@ public:
     int handleX() const { return handleX_; }
     int handleY() const { return handleY_; }
 
-    // Every frame whose pixels all have alpha 255 draws as a plain copy.
+    // Every frame whose pixels all have alpha 255 draws as a plain copy: opaque() says so
+    // of every frame, frameOpaque() of one.
     bool opaque() const { return opaque_; }
+    bool frameOpaque(int frame) const { return validFrame(frame) && frameOpaque_[frame] != 0; }
+    // The longest run of columns [first, end) of row y of a frame whose pixels all have alpha
+    // 255 (empty when there is none): a draw copies it without looking at each pixel.
+    struct OpaqueRun {
+        int first = 0;
+        int end = 0;
+    };
+    OpaqueRun opaqueRun(int frame, int y) const {
+        return opaqueRuns_[static_cast<std::size_t>(frame) * frameHeight_ + y];
+    }
     // Call after changing pixels directly.
     void pixelsChanged();
 
@@ -63,9 +81,12 @@ private:
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     int frameCount_ = 0;
+    int framesPerRow_ = 1;
     int handleX_ = 0;
     int handleY_ = 0;
     bool opaque_ = false;
+    std::vector<unsigned char> frameOpaque_;
+    std::vector<OpaqueRun> opaqueRuns_;
     std::vector<Pixel> pixels_;
 };
 

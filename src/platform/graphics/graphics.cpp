@@ -1,0 +1,408 @@
+// The software renderer: drawing state and raster operations on the back buffer.
+#include "platform/graphics/graphics.h"
+
+#include "platform/graphics/builtin_font.h"
+#include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/row_ops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+using pixel_ops::Tint;
+
+// Far outside any target, but small enough that sizes and spans still fit an int.
+constexpr double coordinateLimit = 1 << 28;
+
+int toPixelCoordinate(double v) {
+    if (std::isnan(v)) {
+        return static_cast<int>(-coordinateLimit);
+    }
+    return static_cast<int>(std::clamp(v, -coordinateLimit, coordinateLimit));
+}
+
+// The pixel whose centre lies in [v, v + 1).
+int pixelAt(double v) {
+    return toPixelCoordinate(std::ceil(v - 0.5));
+}
+
+bool finite(float v) {
+    return std::isfinite(v);
+}
+
+// The destination pixels [first, end) of one axis whose centres map into [0, count) source
+// texels for a draw starting at origin with the given (non-zero) scale.
+struct AxisRange {
+    int first;
+    int end;
+};
+
+AxisRange coveredRange(double origin, double scale, int count) {
+    const double far = origin + count * scale;
+    if (scale > 0) {
+        return {pixelAt(origin), pixelAt(far)};
+    }
+    return {toPixelCoordinate(std::floor(far - 0.5) + 1),
+            toPixelCoordinate(std::floor(origin - 0.5) + 1)};
+}
+
+int texelAt(int pixel, double origin, double scale, int count) {
+    const double u = std::floor((pixel + 0.5 - origin) / scale);
+    return static_cast<int>(std::clamp(u, 0.0, static_cast<double>(count - 1)));
+}
+
+bool inkAt(unsigned glyphRow, int column) {
+    return ((glyphRow >> (builtin_font::glyphWidth - 1 - column)) & 1u) != 0;
+}
+
+Tint currentTint(Pixel color, int alpha255) {
+    return {static_cast<std::uint32_t>(pixelRed(color)),
+            static_cast<std::uint32_t>(pixelGreen(color)),
+            static_cast<std::uint32_t>(pixelBlue(color)), static_cast<std::uint32_t>(alpha255)};
+}
+
+} // namespace
+
+Graphics::Graphics(Image& target) : target_(&target) {
+    resetState();
+}
+
+void Graphics::setTarget(Image& target) {
+    target_ = &target;
+    setViewport(0, 0, target.width(), target.height());
+}
+
+void Graphics::setViewport(int x, int y, int width, int height) {
+    viewport_ = {x, y, width, height};
+}
+
+void Graphics::resetState() {
+    red_ = green_ = blue_ = 255;
+    alpha_ = 1.0f;
+    scaleX_ = scaleY_ = 1.0f;
+    lineWidth_ = 1.0f;
+    blend_ = BlendMode::Alpha;
+    setViewport(0, 0, target_->width(), target_->height());
+}
+
+Graphics::PixelRect Graphics::clipRect() const {
+    const auto limit = [](long long v, int hi) {
+        return static_cast<int>(std::clamp<long long>(v, 0, hi));
+    };
+    const int w = target_->width();
+    const int h = target_->height();
+    return {limit(viewport_.x, w), limit(viewport_.y, h),
+            limit(static_cast<long long>(viewport_.x) + std::max(viewport_.width, 0), w),
+            limit(static_cast<long long>(viewport_.y) + std::max(viewport_.height, 0), h)};
+}
+
+Pixel Graphics::currentColor() const {
+    return makePixel(clampComponent(red_), clampComponent(green_), clampComponent(blue_));
+}
+
+int Graphics::currentAlpha255() const {
+    if (!(alpha_ > 0.0f)) {
+        return 0;
+    }
+    return alpha_ >= 1.0f ? 255 : static_cast<int>(std::lround(alpha_ * 255.0f));
+}
+
+void Graphics::clear() {
+    const PixelRect clip = clipRect();
+    if (clip.empty()) {
+        return;
+    }
+    const Pixel color = clearColor_ | 0xFF000000u;
+    if (clip.x0 == 0 && clip.x1 == target_->width()) {
+        Pixel* first = target_->row(clip.y0);
+        row_ops::fill(first, (clip.y1 - clip.y0) * target_->width(), color);
+        return;
+    }
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        row_ops::fill(target_->row(y) + clip.x0, clip.x1 - clip.x0, color);
+    }
+}
+
+void Graphics::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
+    Pixel* d = target_->row(y) + x0;
+    if (alpha255 >= 255) {
+        row_ops::fill(d, x1 - x0, color);
+    } else if (alpha255 > 0) {
+        row_ops::blendColor(d, x1 - x0, color, static_cast<std::uint32_t>(alpha255));
+    }
+}
+
+void Graphics::fillRect(PixelRect rect) {
+    const PixelRect clip = clipRect();
+    rect = {std::max(rect.x0, clip.x0), std::max(rect.y0, clip.y0), std::min(rect.x1, clip.x1),
+            std::min(rect.y1, clip.y1)};
+    if (rect.empty()) {
+        return;
+    }
+    const int alpha = blend_ == BlendMode::Solid ? 255 : currentAlpha255();
+    const Pixel color = currentColor();
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        fillSpan(rect.x0, rect.x1, y, color, alpha);
+    }
+}
+
+void Graphics::drawImage(const Image& image, float x, float y, int frame) {
+    if (!image.validFrame(frame) || scaleX_ == 0.0f || scaleY_ == 0.0f || !finite(x) ||
+        !finite(y) || !finite(scaleX_) || !finite(scaleY_)) {
+        return;
+    }
+    const PixelRect clip = clipRect();
+    if (clip.empty()) {
+        return;
+    }
+    const double left = x - image.handleX() * static_cast<double>(scaleX_);
+    const double top = y - image.handleY() * static_cast<double>(scaleY_);
+    if (scaleX_ == 1.0f && scaleY_ == 1.0f) {
+        // At scale 1 every position samples whole texels: a plain block transfer.
+        drawUnscaled(image, frame, pixelAt(left), pixelAt(top), clip);
+    } else {
+        drawScaled(image, frame, left, top, clip);
+    }
+}
+
+void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
+                            const PixelRect& clip) {
+    const int x0 = std::max(left, clip.x0);
+    const int y0 = std::max(top, clip.y0);
+    const int x1 = static_cast<int>(
+        std::min<long long>(static_cast<long long>(left) + image.frameWidth(), clip.x1));
+    const int y1 = static_cast<int>(
+        std::min<long long>(static_cast<long long>(top) + image.frameHeight(), clip.y1));
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const int n = x1 - x0;
+    const Tint tint = currentTint(currentColor(), currentAlpha255());
+    const bool solid = blend_ == BlendMode::Solid;
+    if (!solid && tint.alpha == 0) {
+        return;
+    }
+    const bool plain = tint.white() && (solid || (tint.alpha == 255 && image.frameOpaque(frame)));
+    const bool untinted = tint.white() && tint.alpha == 255;
+    const int sourceX = x0 - left;
+    const Pixel* s = image.frameRow(frame, y0 - top) + sourceX;
+    Pixel* d = target_->row(y0) + x0;
+    const std::ptrdiff_t sourceStride = image.width();
+    const std::ptrdiff_t targetStride = target_->width();
+    for (int y = y0; y < y1; ++y, s += sourceStride, d += targetStride) {
+        if (plain) {
+            row_ops::copy(d, s, n);
+        } else if (solid) {
+            row_ops::copyTinted(d, s, n, tint);
+        } else if (untinted) {
+            // The opaque middle of the row is copied, only its ends are blended.
+            const Image::OpaqueRun run = image.opaqueRun(frame, y - top);
+            const int copyFrom = std::clamp(run.first - sourceX, 0, n);
+            const int copyTo = std::clamp(run.end - sourceX, copyFrom, n);
+            row_ops::blend(d, s, copyFrom);
+            row_ops::copy(d + copyFrom, s + copyFrom, copyTo - copyFrom);
+            row_ops::blend(d + copyTo, s + copyTo, n - copyTo);
+        } else {
+            row_ops::blendTinted(d, s, n, tint);
+        }
+    }
+}
+
+void Graphics::drawScaled(const Image& image, int frame, double left, double top,
+                          const PixelRect& clip) {
+    const double sx = scaleX_;
+    const double sy = scaleY_;
+    const int fw = image.frameWidth();
+    const int fh = image.frameHeight();
+    const AxisRange columns = coveredRange(left, sx, fw);
+    const AxisRange rows = coveredRange(top, sy, fh);
+    const int x0 = std::max(columns.first, clip.x0);
+    const int x1 = std::min(columns.end, clip.x1);
+    const int y0 = std::max(rows.first, clip.y0);
+    const int y1 = std::min(rows.end, clip.y1);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const Tint tint = currentTint(currentColor(), currentAlpha255());
+    const bool solid = blend_ == BlendMode::Solid;
+    if (!solid && tint.alpha == 0) {
+        return;
+    }
+    const bool white = tint.white();
+
+    // The columns are mapped once; every row then walks runs of equal source texels.
+    runs_.clear();
+    for (int px = x0; px < x1; ++px) {
+        const int u = texelAt(px, left, sx, fw);
+        if (!runs_.empty() && runs_.back().src == u) {
+            runs_.back().x1 = px + 1;
+        } else {
+            runs_.push_back({u, px, px + 1});
+        }
+    }
+
+    const Pixel* origin = image.frameRow(frame, 0);
+    const std::ptrdiff_t sourceStride = image.width();
+    for (int py = y0; py < y1; ++py) {
+        const Pixel* s = origin + texelAt(py, top, sy, fh) * sourceStride;
+        Pixel* d = target_->row(py);
+        for (const Run& run : runs_) {
+            const Pixel p = s[run.src];
+            const int n = run.x1 - run.x0;
+            if (solid) {
+                row_ops::fill(d + run.x0, n, white ? p : tint.apply(p));
+                continue;
+            }
+            const std::uint32_t a = tint.alphaOf(p);
+            if (a == 0) {
+                continue;
+            }
+            const Pixel tinted = white ? p : tint.apply(p);
+            if (a == 255) {
+                row_ops::fill(d + run.x0, n, tinted);
+            } else {
+                row_ops::blendColor(d + run.x0, n, tinted, a);
+            }
+        }
+    }
+}
+
+void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoint) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) {
+        return;
+    }
+    const int ax = pixelAt(x1);
+    const int ay = pixelAt(y1);
+    const int bx = pixelAt(x2);
+    const int by = pixelAt(y2);
+    const int width = std::max(1, static_cast<int>(std::lround(std::min(lineWidth_, 1024.0f))));
+    const int thicknessFrom = -(width / 2);
+    const int thicknessTo = thicknessFrom + width;
+
+    const long long dx = static_cast<long long>(bx) - ax;
+    const long long dy = static_cast<long long>(by) - ay;
+    const bool horizontal = std::llabs(dx) >= std::llabs(dy);
+    // Walk the main axis one pixel per step; the cross axis is rounded from the exact line.
+    const long long steps = horizontal ? std::llabs(dx) : std::llabs(dy);
+    const long long lastStep = drawLastPoint ? steps : steps - 1;
+    if (lastStep < 0) {
+        return;
+    }
+    const int majorStart = horizontal ? ax : ay;
+    const int minorStart = horizontal ? ay : ax;
+    const long long majorSign = (horizontal ? dx : dy) < 0 ? -1 : 1;
+    const long long minorDelta = horizontal ? dy : dx;
+    const long long minorSign = minorDelta < 0 ? -1 : 1;
+    const long long minorLength = std::llabs(minorDelta);
+
+    // Only the steps whose main coordinate can reach the clip rectangle are walked.
+    const PixelRect clip = clipRect();
+    if (clip.empty()) {
+        return;
+    }
+    const long long lo = (horizontal ? clip.x0 : clip.y0) - static_cast<long long>(majorStart);
+    const long long hi = (horizontal ? clip.x1 : clip.y1) - 1 - static_cast<long long>(majorStart);
+    long long first = majorSign > 0 ? lo : -hi;
+    long long last = majorSign > 0 ? hi : -lo;
+    first = std::max(first, 0LL);
+    last = std::min(last, lastStep);
+
+    if (minorLength == 0 && first <= last) {
+        // Straight lines (the editor's grid) are one rectangle.
+        const int from = static_cast<int>(majorStart + majorSign * (majorSign > 0 ? first : last));
+        const int to =
+            static_cast<int>(majorStart + majorSign * (majorSign > 0 ? last : first)) + 1;
+        if (horizontal) {
+            fillRect({from, minorStart + thicknessFrom, to, minorStart + thicknessTo});
+        } else {
+            fillRect({minorStart + thicknessFrom, from, minorStart + thicknessTo, to});
+        }
+        return;
+    }
+    for (long long t = first; t <= last; ++t) {
+        const long long offset = steps == 0 ? 0 : (2 * t * minorLength + steps) / (2 * steps);
+        const int major = static_cast<int>(majorStart + majorSign * t);
+        const int minor = static_cast<int>(minorStart + minorSign * offset);
+        if (horizontal) {
+            fillRect({major, minor + thicknessFrom, major + 1, minor + thicknessTo});
+        } else {
+            fillRect({minor + thicknessFrom, major, minor + thicknessTo, major + 1});
+        }
+    }
+}
+
+void Graphics::drawRect(float x, float y, float width, float height) {
+    if (!finite(x) || !finite(y) || !finite(width) || !finite(height)) {
+        return;
+    }
+    const double xEnd = static_cast<double>(x) + width;
+    const double yEnd = static_cast<double>(y) + height;
+    fillRect({pixelAt(std::min<double>(x, xEnd)), pixelAt(std::min<double>(y, yEnd)),
+              pixelAt(std::max<double>(x, xEnd)), pixelAt(std::max<double>(y, yEnd))});
+}
+
+void Graphics::plot(float x, float y) {
+    if (!finite(x) || !finite(y)) {
+        return;
+    }
+    const int px = pixelAt(x);
+    const int py = pixelAt(y);
+    fillRect({px, py, px + 1, py + 1});
+}
+
+void Graphics::drawText(const std::string& text, float x, float y) {
+    if (!finite(x) || !finite(y)) {
+        return;
+    }
+    int left = pixelAt(x);
+    const int top = pixelAt(y);
+    for (const char c : text) {
+        const auto rows = builtin_font::glyphRows(static_cast<unsigned char>(c));
+        for (int row = 0; row < builtin_font::glyphHeight; ++row) {
+            const unsigned bits = rows[static_cast<std::size_t>(row)];
+            // Neighbouring inked pixels of a row are filled as one span.
+            for (int column = 0; column < builtin_font::glyphWidth;) {
+                const int start = column;
+                const bool ink = inkAt(bits, column);
+                while (column < builtin_font::glyphWidth && inkAt(bits, column) == ink) {
+                    ++column;
+                }
+                if (ink) {
+                    fillRect({left + start, top + row, left + column, top + row + 1});
+                }
+            }
+        }
+        left += builtin_font::advance;
+    }
+}
+
+int Graphics::textWidth(const std::string& text) {
+    return builtin_font::textWidth(text);
+}
+
+int Graphics::textHeight() {
+    return builtin_font::lineHeight;
+}
+
+void Graphics::grab(Image& into, int x, int y) const {
+    const long long x0 = std::max<long long>(x, 0);
+    const long long y0 = std::max<long long>(y, 0);
+    const long long x1 =
+        std::min<long long>(static_cast<long long>(x) + into.width(), target_->width());
+    const long long y1 =
+        std::min<long long>(static_cast<long long>(y) + into.height(), target_->height());
+    for (long long ty = y0; ty < y1; ++ty) {
+        const Pixel* s = target_->row(static_cast<int>(ty));
+        Pixel* d = into.row(static_cast<int>(ty - y));
+        for (long long tx = x0; tx < x1; ++tx) {
+            d[tx - x] = s[tx] | 0xFF000000u;
+        }
+    }
+    into.pixelsChanged();
+}
+
+} // namespace platform

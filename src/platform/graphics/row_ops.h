@@ -1,0 +1,19 @@
+// The inner loops of the renderer: one destination row at a time.
+#pragma once
+
+#include "platform/graphics/pixel_ops.h"
+
+namespace platform::row_ops {
+
+void fill(Pixel* d, int n, Pixel c);
+void copy(Pixel* d, const Pixel* s, int n);
+// A constant colour over the row under alpha a (0..255).
+void blendColor(Pixel* d, int n, Pixel c, std::uint32_t a);
+// A source row over the row, each pixel under its own alpha.
+void blend(Pixel* d, const Pixel* s, int n);
+// The same with the source tinted and its alpha scaled.
+void blendTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
+// The tinted source replaces the row, alpha and all.
+void copyTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
+
+} // namespace platform::row_ops
