@@ -1,11 +1,14 @@
 // What every menu command does; screens post the same commands as events.
 #include "shell/commands.h"
 
+#include "files/level_set_file.h"
+#include "game/highscores.h"
 #include "game/options.h"
 #include "platform/file_system.h"
 #include "platform/graphics/png.h"
 #include "shell/command_tags.h"
 #include "shell/program.h"
+#include "support/path_helpers.h"
 #include "support/string_helpers.h"
 
 #include <array>
@@ -14,6 +17,10 @@ namespace shell {
 
 namespace {
 
+constexpr int kLoadTitleText = 4;
+constexpr int kLoadFilterText = 5;
+constexpr int kSaveTitleText = 6;
+constexpr int kSaveFilterText = 7;
 constexpr int kStatisticsLabelText = 13;
 constexpr int kStatisticsText = 22;
 constexpr int kEndGameQuestionText = 26;
@@ -95,9 +102,51 @@ void Commands::loadLevelSet() {
     if (!confirmEndGame()) {
         return;
     }
+    program_.levelSetPath = support::nearestExistingPath(program_.levelSetPath);
+    const std::string chosen = program_.platform().backend().requestFile(
+        program_.texts[kLoadTitleText], program_.texts[kLoadFilterText], false,
+        program_.levelSetPath);
+    // A file that cannot be opened, or that is refused, leaves set and path as they were.
+    if (chosen.empty() || !files::loadCurrentLevelSet(chosen, program_.levelSetContext())) {
+        return;
+    }
+    program_.levelSetPath = chosen;
+    program_.editor->modified = 0;
+    game::LevelData& data = program_.levelData;
+    data.copyLevel(data.workingLevel, data.levels[0]);
+    program_.gameState->newGame();
+    if (program_.options->isOn(game::kOptionPauseAtLevelStart) &&
+        program_.programState != kStateEditor) {
+        program_.gameState->phase = game::kPhasePaused;
+    }
 }
 
-void Commands::saveLevelSet() {}
+void Commands::saveLevelSet() {
+    program_.levelSetPath = support::nearestExistingPath(program_.levelSetPath);
+    const std::string chosen = program_.platform().backend().requestFile(
+        program_.texts[kSaveTitleText], program_.texts[kSaveFilterText], true,
+        program_.levelSetPath);
+    if (chosen.empty()) {
+        return;
+    }
+    const std::string path = files::levelSetSavePath(chosen);
+    // The level as played or edited so far is saved with the list; a failed save leaves
+    // the list as it was.
+    game::LevelData& data = program_.levelData;
+    game::tlevel& entry = data.levels[data.levels.clampIndex(program_.gameState->levelIndex)];
+    const game::tlevel before = entry;
+    entry.copyFrom(data.workingLevel);
+    if (!files::saveLevelSetFile(path, program_.levelSetContext())) {
+        entry = before;
+        return;
+    }
+    program_.levelSetPath = path;
+    if (program_.editor->modified != 0) {
+        // The file keeps the table it had; the edited set starts a fresh one.
+        game::resetHighscores(program_.highscores, program_.platform().random());
+    }
+    program_.editor->modified = 0;
+}
 
 void Commands::importPod() {
     if (!confirmEndGame()) {

@@ -1,6 +1,9 @@
 // The program object: every long-lived object, the start-up, the main loop and the shutdown.
 #include "shell/program.h"
 
+#include "files/program_file_names.h"
+#include "files/settings_reader.h"
+#include "game/block_colors.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "shell/command_tags.h"
@@ -99,6 +102,9 @@ void Program::createViews() {
     playView = std::make_unique<game::PlayView>(game::PlayViewContext{
         font, resources->images, *gameState, levelData, texts, geometry, levelSetPath,
         editor->modified, editor->pathMode, programState});
+    highscoreScreen = std::make_unique<files::HighscoreScreen>(
+        files::HighscoreScreenContext{font, texts, highscores, *playView, editor->modified},
+        highscoreEntry);
     levelData.layoutBoard = [this] { playView->layoutBoard(); };
     title = std::make_unique<game::TitleSequence>(game::TitleContext{
         resources->images, font, texts, *resources, *input, movementKeys, platform_.queue(),
@@ -113,6 +119,68 @@ void Program::followCanvasSize() {
     playView->setCanvas(mainCanvas->width, mainCanvas->height);
     playView->layoutBoard();
     playView->layoutStatusLine();
+}
+
+files::LevelSetContext Program::levelSetContext() {
+    return files::LevelSetContext{levelData, highscores, gameState->levelIndex, *options};
+}
+
+void Program::readSettings() {
+    if (!files::readSettingsFile(files::settingsFilePath(library.programPath()), fileSettings)) {
+        return;
+    }
+    applySettings();
+}
+
+void Program::applySettings() {
+    const files::Settings& s = fileSettings;
+    settings = s.play;
+    gameState->applySettings(settings);
+    input->repeatDelay = s.repeatDelay;
+    input->repeatRate = s.repeatRate;
+    viewSettings.moon = s.moon;
+    viewSettings.starMinSpeed = s.starMinSpeed;
+    viewSettings.starMaxSpeed = s.starMaxSpeed;
+    viewSettings.stars = s.stars;
+    backdrop->createStars(s.stars);
+    if (s.volume) {
+        resources->setVolume(*s.volume);
+    }
+    const game::GameImages& images = resources->images;
+    for (int pass = 0; pass < s.blockColorPasses; ++pass) {
+        game::deriveBlockColors(blockColors,
+                                {&images.blockImages[0], &images.blockImages[1],
+                                 &images.blockImages[2], &images.blockImages[3],
+                                 &images.blockImages[4], &images.blockImages[5]});
+    }
+}
+
+files::ConfigurationState Program::configuration() {
+    return files::ConfigurationState{
+        [this](platform::Stream& out) { mainWindow->saveShape(out); },
+        [this](platform::Stream& in) {
+            mainWindow->loadShape(in);
+            mainWindow->applyShape();
+        },
+        levelSetContext(),
+        editor->modified,
+        editor->currentBlock,
+        levelSetPath,
+        podPath,
+        highscoreEntry.lastEntryName,
+        gameState->lives,
+        gameState->score,
+        gameState->shownScore,
+        [this](int tag) { return menuBar->itemState(tag); },
+        [this](int tag, int state) { menuBar->setItemState(tag, state); },
+        movementKeys,
+        currentLanguage};
+}
+
+void Program::restorePreviousRun() {
+    files::loadCurrentLevelSet(levelSetPath, levelSetContext());
+    files::readConfigurationFile(files::configurationFilePath(library.programPath()),
+                                 configuration());
 }
 
 void Program::createTimers() {
@@ -139,6 +207,8 @@ bool Program::startUp() {
     }
     createGame();
     createViews();
+    readSettings();
+    restorePreviousRun();
     const int index = levelData.levels.clampIndex(gameState->levelIndex);
     levelData.loadLevel(levelData.workingLevel, levelData.levels[index]);
     title->restart();
@@ -148,7 +218,31 @@ bool Program::startUp() {
     return true;
 }
 
-void Program::gameOver(int score) {}
+void Program::gameOver(int score) {
+    highscoreEntry.submitScore(score, editor->modified != 0, highscores);
+    highscoreEntry.resetScreen();
+}
+
+void Program::paintHighscores(platform::Graphics& graphics) {
+    if (highscoreScreen->draw(graphics, mainCanvas->width)) {
+        // Nobody is playing: back to the title, which hands over here again later.
+        programState = kStateTitle;
+        title->restart();
+    }
+}
+
+void Program::handleHighscoreInput() {
+    switch (highscoreEntry.handleKey(*input, highscores)) {
+    case files::EntryKeyResult::NotEntering:
+        title->handleKeys();
+        title->handleMouse();
+        break;
+    case files::EntryKeyResult::NameEntered:
+        files::saveHighscoresInPlace(levelSetPath, highscores);
+        break;
+    case files::EntryKeyResult::Editing: break;
+    }
+}
 
 void Program::paintScreen() {
     platform::Graphics& graphics = mainCanvas->graphics();
@@ -165,6 +259,10 @@ void Program::paintScreen() {
         playView->drawCorner(graphics);
         break;
     case kStateHighscores:
+        paintHighscores(graphics);
+        playView->drawCorner(graphics);
+        title->drawFooter(graphics, width, height);
+        break;
     case kStateKeyBindings:
         playView->drawCorner(graphics);
         title->drawFooter(graphics, width, height);
@@ -186,11 +284,11 @@ void Program::paintFrame() {
 void Program::handleScreenInput() {
     switch (programState) {
     case kStateTitle:
-    case kStateHighscores:
     case kStateKeyBindings:
         title->handleKeys();
         title->handleMouse();
         break;
+    case kStateHighscores: handleHighscoreInput(); break;
     case kStateEditor: editor->handleInput(); break;
     case kStatePlaying: gameState->handleInput(); break;
     default: break;
@@ -244,6 +342,9 @@ void Program::iterate() {
     handleWindowEvent(mainWindow->filterEvent());
 }
 
-void Program::shutDown() {}
+void Program::shutDown() {
+    files::writeConfigurationFile(files::configurationFilePath(library.programPath()),
+                                  configuration());
+}
 
 } // namespace shell

@@ -2,6 +2,11 @@
 #pragma once
 
 #include "editor/level_editor.h"
+#include "files/highscore_entry.h"
+#include "files/highscore_screen.h"
+#include "files/level_set_file.h"
+#include "files/configuration_file.h"
+#include "files/settings.h"
 #include "game/backdrop.h"
 #include "game/block_colors.h"
 #include "game/board_geometry.h"
@@ -65,7 +70,7 @@ public:
 
     // Hooks of the screens that arrive later; the commands call them.
     void restartTitle() { title->restart(); }
-    void resetHighscoreScreen() {}
+    void resetHighscoreScreen() { highscoreEntry.resetScreen(); }
     void beginKeyAssignment() {}
 
     platform::Platform& platform() { return platform_; }
@@ -73,6 +78,7 @@ public:
     int programState = kStateTitle;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
+    int currentLanguage = 0;
 
     support::SupportLibrary library;
     std::unique_ptr<support::AppWindow> mainWindow;
@@ -87,6 +93,8 @@ public:
     game::MovementKeys movementKeys = game::kDefaultMovementKeys;
     game::LevelData levelData;
     game::HighscoreTable highscores;
+    files::HighscoreEntry highscoreEntry;
+    files::Settings fileSettings;
     game::PlaySettings settings;
     game::ViewSettings viewSettings;
     std::unique_ptr<game::Backdrop> backdrop;
@@ -95,6 +103,10 @@ public:
     std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<game::PlayView> playView;
     std::unique_ptr<game::TitleSequence> title;
+    std::unique_ptr<files::HighscoreScreen> highscoreScreen;
+
+    // What level-set files read and write.
+    files::LevelSetContext levelSetContext();
     std::unique_ptr<support::RateTimer> gameTimer;
     std::unique_ptr<support::RateTimer> frameTimer;
 
@@ -113,6 +125,12 @@ private:
     void handleWindowEvent(int kind);
     void followCanvasSize();
     void createViews();
+    void readSettings();
+    void applySettings();
+    void restorePreviousRun();
+    void handleHighscoreInput();
+    void paintHighscores(platform::Graphics& graphics);
+    files::ConfigurationState configuration();
 
     platform::Platform& platform_;
     std::unique_ptr<Commands> commands_;
