@@ -1,5 +1,8 @@
 # F1 starts a game, Ctrl + O writes "Screenshot 0.png" whose pixels match the canvas on the
 # screen, and F11 makes the canvas 640 x 480.
+
+# A still sky, so the screen and the file can be compared.
+printf 'stars=0\nmoon=0\n' >quonstravel.ini
 start_game
 
 xdotool key --clearmodifiers F1

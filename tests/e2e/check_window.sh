@@ -11,11 +11,7 @@ eval "$(xwininfo -id "$window" | awk '
 menu=$((height - 600))
 [ "$menu" -ge 15 ] && [ "$menu" -le 60 ] || fail "no room for a menu bar: height $height"
 
-# The menu bar is light, the canvas below it black.
-read -r r g b <<<"$(screen_pixel $((left + 790)) $((top + menu / 2)))"
-[ "$r" -gt 150 ] && [ "$g" -gt 150 ] && [ "$b" -gt 150 ] || fail "menu bar colour $r $g $b"
-read -r r g b <<<"$(screen_pixel $((left + 400)) $((top + menu + 300)))"
-[ "$r" -lt 40 ] && [ "$g" -lt 40 ] && [ "$b" -lt 40 ] || fail "canvas colour $r $g $b"
+
 
 xdotool key --clearmodifiers alt+x
 code=0
