@@ -1,0 +1,113 @@
+// Frame cost of each screen on the headless backend at 800 x 600.
+#include "game/cell_codes.h"
+#include "game/game_state.h"
+#include "platform/headless/headless_backend.h"
+#include "shell/command_tags.h"
+#include "shell/program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class Screens {
+public:
+    Screens() {
+        std::filesystem::current_path(QUON_GAME_DIR);
+        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
+        platform_ = std::make_unique<platform::Platform>(std::move(backend),
+                                                         std::make_unique<platform::TestClock>());
+        program = std::make_unique<shell::Program>(*platform_, "quonstravel");
+        program->startUp();
+    }
+
+    // One paint request of the canvas, handled by the main loop.
+    void frame() {
+        platform_->canvasPaint();
+        program->iterate();
+    }
+
+    // Runs frames until the title reaches the stage.
+    void titleTo(int stage) {
+        program->title->restart();
+        while (program->title->stage < stage) {
+            platform_->queue().post(platform::Event{platform::kEventTimerTick,
+                                                     program->frameTimer.get(), 0, 0, 0, 0});
+            program->iterate();
+        }
+    }
+
+    // A full 12 x 12 board of every kind of block, the piece in the middle.
+    void playFullBoard() {
+        program->programState = shell::kStatePlaying;
+        game::tlevel& level = program->levelData.workingLevel;
+        const int codes[] = {game::STEP1, game::STEP2, game::STEP3, game::SAFE, game::TELEPORTER,
+                             game::WORMHOLE};
+        for (int x = 0; x < level.width(); ++x) {
+            for (int y = 0; y < level.height(); ++y) {
+                level.grid[x][y] = codes[(x + y) % 6];
+            }
+        }
+        level.time = 0; // no time limit: the level never ends while measured
+        program->levelData.piecePos = {6, 6};
+        program->playView->layoutBoard();
+    }
+
+    std::unique_ptr<shell::Program> program;
+
+private:
+    std::unique_ptr<platform::Platform> platform_;
+};
+
+void runFrames(benchmark::State& state, Screens& screens) {
+    for (auto _ : state) {
+        screens.frame();
+    }
+}
+
+void titleZoom(benchmark::State& state) {
+    Screens screens;
+    screens.titleTo(0);
+    // Stay in the first flight, when a third is drawn 50 times its size.
+    for (auto _ : state) {
+        screens.program->title->stageFrames = 5;
+        screens.frame();
+    }
+}
+
+void titleTyping(benchmark::State& state) {
+    Screens screens;
+    screens.titleTo(5);
+    for (auto _ : state) {
+        screens.program->title->stage = 5;
+        screens.frame();
+    }
+}
+
+void playingFullBoard(benchmark::State& state) {
+    Screens screens;
+    screens.playFullBoard();
+    runFrames(state, screens);
+}
+
+void wormholeTint(benchmark::State& state) {
+    Screens screens;
+    screens.playFullBoard();
+    game::GameState& play = *screens.program->gameState;
+    for (auto _ : state) {
+        play.phase = game::kPhaseWormholeWin;
+        play.phaseFrames = 100;
+        play.sweepDone = 1;
+        screens.frame();
+    }
+}
+
+} // namespace
+
+BENCHMARK(titleZoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
