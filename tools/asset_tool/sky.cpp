@@ -4,6 +4,7 @@
 #include "asset_tool/noise.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace assets {
@@ -87,7 +88,9 @@ Canvas drawStar() {
         const float core = std::exp(-r * r / (2.0f * 0.55f * 0.55f));
         const float halo = 0.45f * std::exp(-r * r / (2.0f * 1.3f * 1.3f));
         const float fade = 1.0f - smoothstep(2.6f, 3.5f, r);
-        return premultiply(rgb(255, 255, 255), (core + halo) * fade);
+        // The core is fully opaque, so a star shows exactly its tint at its centre.
+        const float glow = std::min(1.0f, 1.2f * (core + halo));
+        return premultiply(rgb(255, 255, 255), glow * fade);
     });
     return canvas;
 }
