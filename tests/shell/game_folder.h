@@ -15,6 +15,8 @@ public:
                   ("quon_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
         std::filesystem::remove_all(folder_);
         std::filesystem::copy(QUON_GAME_DIR, folder_, std::filesystem::copy_options::recursive);
+        // Git keeps no empty folders; the game folder always has its levels folder.
+        std::filesystem::create_directories(folder_ / "levels");
         std::filesystem::current_path(folder_);
     }
     ~GameFolder() {
