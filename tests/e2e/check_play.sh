@@ -1,0 +1,49 @@
+# The title after its logo has landed and the board after F1 and a few moves, checked by a
+# coarse look at the colours of the game's own screenshots.
+printf 'stars=0\nmoon=0\n' >quonstravel.ini
+
+# Counts the pixels of a region of a PNG whose colour passes an awk test on r, g, b.
+count_pixels() {
+    local file=$1 geometry=$2 test=$3
+    convert "$file" -crop "$geometry" +repage -depth 8 txt:- | tail -n +2 |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/' |
+        awk "{ r = \$1; g = \$2; b = \$3; if ($test) n++ } END { print n + 0 }"
+}
+
+take_screenshot() {
+    local name=$1
+    xdotool key --clearmodifiers ctrl+o
+    for _ in $(seq 1 50); do
+        [ -f "$name" ] && return 0
+        sleep 0.1
+    done
+    fail "no $name written"
+}
+
+gold='r > 180 && g > 90 && b < 90'
+blue='r < 110 && g < 150 && b > 170'
+
+start_game
+sleep 3.5
+take_screenshot "Screenshot 0.png"
+logo=$(count_pixels "Screenshot 0.png" 440x110+180+0 "$gold")
+[ "$logo" -gt 3000 ] || fail "the title's first word is missing ($logo gold pixels)"
+
+xdotool key --clearmodifiers F1
+sleep 0.5
+take_screenshot "Screenshot 1.png"
+blocks=$(count_pixels "Screenshot 1.png" 780x500+10+40 "$blue")
+piece=$(count_pixels "Screenshot 1.png" 780x500+10+40 "$gold")
+[ "$blocks" -gt 5000 ] || fail "no board of blocks after F1 ($blocks blue pixels)"
+[ "$piece" -gt 150 ] || fail "no piece on the board ($piece gold pixels)"
+
+xdotool key --clearmodifiers Right
+sleep 0.3
+xdotool key --clearmodifiers Right
+sleep 0.5
+take_screenshot "Screenshot 2.png"
+after=$(count_pixels "Screenshot 2.png" 780x500+10+40 "$blue")
+[ "$after" -lt "$blocks" ] || fail "moving wore no block away ($blocks, then $after blue pixels)"
+
+xdotool key --clearmodifiers alt+x
+wait_exit || fail "exit code $?"
