@@ -1,0 +1,44 @@
+// Levels written as text: a few header lines and a grid of characters per level.
+#pragma once
+
+#include "game/tlevel.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace level_set {
+
+// One level of the text, with where it came from for messages.
+struct LevelSource {
+    std::string name;
+    // Line of its "level" header, counted from 1.
+    int line = 0;
+    game::tlevel level;
+    // The teleport target was given; a level with teleporters needs one.
+    bool hasTarget = false;
+};
+
+struct ParsedLevels {
+    std::vector<LevelSource> levels;
+    // "line N: what is wrong"; the levels are not to be used when any is present.
+    std::vector<std::string> errors;
+};
+
+// The text, line by line:
+//   ; a comment               (also blank lines: ignored)
+//   level <name>              starts a level
+//   time <seconds>            the time allowance; 0 = no limit
+//   start <column> <row>      the piece's start cell, counted from 0 at the top left
+//   target <column> <row>     where every teleporter sends the piece
+//   <row of cells>            one character per cell:
+//                             . empty  1 2 3 step blocks  R red block  T teleporter
+//                             W wormhole
+// Rows run top to bottom; shorter rows are filled up with empty cells. time and start are
+// required.
+ParsedLevels parseLevelSources(std::string_view text);
+
+// The character of a cell code in the text; '?' for a code the text cannot write.
+char cellCharOf(game::CellCode code);
+
+} // namespace level_set

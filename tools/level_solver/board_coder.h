@@ -1,0 +1,38 @@
+// Packs the cells that play can change, and the piece's cell, into a few 64-bit words.
+#pragma once
+
+#include "game/cell_pos.h"
+#include "game/tlevel.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+using Word = std::uint64_t;
+
+// Only step blocks and teleporters ever change in play; empty, red and wormhole cells stay
+// as the level was designed, so a board state is the piece plus two bits per changing cell.
+class BoardCoder {
+  public:
+    explicit BoardCoder(const game::tlevel& level);
+
+    int wordsPerState() const { return words_; }
+    int changingCells() const { return static_cast<int>(cells_.size()); }
+
+    void encode(const game::tlevel& board, game::CellPos piece, Word* out) const;
+    // Writes the changing cells into board (whose other cells are those of the level the
+    // coder was made from) and the piece into piece.
+    void decode(const Word* in, game::tlevel& board, game::CellPos& piece) const;
+
+  private:
+    struct Cell {
+        game::CellPos pos;
+        bool teleporter = false;
+    };
+
+    std::vector<Cell> cells_;
+    int words_ = 1;
+};
+
+} // namespace solver

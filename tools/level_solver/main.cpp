@@ -1,0 +1,118 @@
+// level_solver: tells for every level of a level-set file whether it can be solved, and how.
+#include "level_solver/level_solver.h"
+#include "level_solver/moves.h"
+#include "level_solver/rule_options.h"
+
+#include "files/level_set_file.h"
+#include "game/highscores.h"
+#include "game/level_data.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitAllSolved = 0;
+constexpr int kExitNotAllSolved = 1;
+constexpr int kExitUsage = 2;
+
+struct Arguments {
+    std::string path;
+    std::vector<int> levelNumbers;
+    solver::SearchLimits limits;
+    solver::SolverRules rules;
+};
+
+void printUsage() {
+    std::fprintf(stderr,
+                 "usage: level_solver [--first | --shortest] [--max-states N] [--no-pruning]\n"
+                 "                    [--any-last-step] [--ignore-teleporters]\n"
+                 "                    <level set .lvl> [level ...]\n"
+                 "By default the shortest solution is searched for, and any solution when that\n"
+                 "search reaches the limit.\n"
+                 "  --first               depth first only: any solution\n"
+                 "  --shortest            breadth first only: the shortest solution or none\n"
+                 "  --max-states N        give up after N board states (default %zu)\n"
+                 "  --no-pruning          search boards with blocks out of reach too\n"
+                 "  --any-last-step       the last block may be cleared by any step\n"
+                 "  --ignore-teleporters  teleporters need not be used\n",
+                 solver::SearchLimits{}.maxStates);
+}
+
+bool parseArguments(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--first") {
+            args.limits.order = solver::SearchOrder::First;
+        } else if (arg == "--shortest") {
+            args.limits.order = solver::SearchOrder::Shortest;
+        } else if (arg == "--max-states" && i + 1 < argc) {
+            args.limits.maxStates = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--no-pruning") {
+            args.limits.pruneUnreachable = false;
+        } else if (arg == "--any-last-step") {
+            args.rules.finishOnRedBlock = false;
+        } else if (arg == "--ignore-teleporters") {
+            args.rules.teleportersCount = false;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return false;
+        } else if (args.path.empty()) {
+            args.path = arg;
+        } else {
+            const int number = std::atoi(arg.c_str());
+            if (number <= 0) {
+                return false;
+            }
+            args.levelNumbers.push_back(number);
+        }
+    }
+    return !args.path.empty();
+}
+
+void printSolution(int number, const solver::Solution& solution) {
+    std::printf("Level %d: %s", number, solver::verdictText(solution.verdict));
+    if (solution.verdict == solver::Verdict::Solved) {
+        std::printf(" in %zu moves (%s%s): %s", solution.moves.size(),
+                    solution.foundBy == solver::SearchOrder::Shortest ? "shortest" : "first found",
+                    solution.byWormhole ? ", through a wormhole" : "",
+                    solver::moveText(solution.moves).c_str());
+    }
+    std::printf(" [%zu states]\n", solution.statesVisited);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!parseArguments(argc, argv, args)) {
+        printUsage();
+        return kExitUsage;
+    }
+    game::LevelData data;
+    game::HighscoreTable highscores;
+    int levelIndex = 0;
+    const solver::RuleOptions options(args.rules);
+    if (!files::loadCurrentLevelSet(args.path, {data, highscores, levelIndex, options})) {
+        std::fprintf(stderr, "level_solver: cannot read the level set %s\n", args.path.c_str());
+        return kExitUsage;
+    }
+    if (args.levelNumbers.empty()) {
+        for (int i = 1; i <= data.levels.count(); ++i) {
+            args.levelNumbers.push_back(i);
+        }
+    }
+    solver::LevelSolver levelSolver(args.rules);
+    bool allSolved = true;
+    for (const int number : args.levelNumbers) {
+        if (number > data.levels.count()) {
+            std::fprintf(stderr, "level_solver: the set has no level %d\n", number);
+            return kExitUsage;
+        }
+        const solver::Solution solution = levelSolver.solve(data.levels[number - 1], args.limits);
+        printSolution(number, solution);
+        allSolved = allSolved && solution.verdict == solver::Verdict::Solved;
+    }
+    return allSolved ? kExitAllSolved : kExitNotAllSolved;
+}
