@@ -54,7 +54,7 @@ start 2 2
 ......
 
 level Beam over
-; The teleporter carries the piece to the other island; it must be used before the level counts as cleared.
+; The teleporter carries the piece to the other island; the level needs it used.
 time 50
 start 1 4
 target 5 4
@@ -112,7 +112,7 @@ start 0 2
 .........
 
 level Two teleporters
-; Both teleporters lead to the double block: take the left branch first.
+; Both teleporters lead to the double block: take the branch with the teleporter first.
 time 45
 start 0 4
 target 8 7

@@ -20,6 +20,10 @@ constexpr int kExitWritten = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
 
+// Enough for the shortest solution of every level but the densest knots of double and triple
+// blocks, which are proven by a depth-first search instead.
+constexpr std::size_t kMaxStates = 300'000;
+
 struct Arguments {
     std::string output;
     std::string sourcePath;
@@ -115,7 +119,8 @@ int main(int argc, char** argv) {
     bool refused = false;
     for (std::size_t i = 0; i < parsed.levels.size(); ++i) {
         const level_set::LevelSource& source = parsed.levels[i];
-        const level_set::LevelCheck check = level_set::checkLevel(source, levelSolver);
+        const level_set::LevelCheck check =
+            level_set::checkLevel(source, levelSolver, solver::SearchLimits{kMaxStates});
         printLevel(static_cast<int>(i + 1), source, check, args.showSolutions);
         refused = refused || !check.problems.empty();
         levels.push_back(source.level);

@@ -30,8 +30,8 @@ struct SearchLimits {
     // depth-first search gets as many again.
     std::size_t maxStates = 1'000'000;
     SearchOrder order = SearchOrder::ShortestOrFirst;
-    // Drops boards on which a block is out of reach (see ReachCheck); never changes whether
-    // a solution is found, only how soon.
+    // Drops boards on which a block is out of reach (see ReachCheck): a sound cut, so it
+    // never loses a solution, it only keeps the search small.
     bool pruneUnreachable = true;
 };
 
