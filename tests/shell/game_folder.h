@@ -17,6 +17,8 @@ public:
         std::filesystem::copy(QUON_GAME_DIR, folder_, std::filesystem::copy_options::recursive);
         // Git keeps no empty folders; the game folder always has its levels folder.
         std::filesystem::create_directories(folder_ / "levels");
+        // Program tests start from the one empty level; the shipped set is the players'.
+        std::filesystem::remove(folder_ / "levels" / "Default.lvl");
         std::filesystem::current_path(folder_);
     }
     ~GameFolder() {
