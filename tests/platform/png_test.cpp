@@ -69,7 +69,7 @@ Bytes zlibStored(const Bytes& raw) {
     return out;
 }
 
-struct PngSpec {
+struct PngLayout {
     std::uint32_t width;
     std::uint32_t height;
     int bitDepth;
@@ -92,11 +92,11 @@ int channelsOf(int colorType) {
     }
 }
 
-// samples: one value per channel per pixel, row by row, at the spec's bit depth.
-Bytes makePng(const PngSpec& spec, const std::vector<int>& samples) {
-    const int channels = channelsOf(spec.colorType);
+// samples: one value per channel per pixel, row by row, at the layout's bit depth.
+Bytes makePng(const PngLayout& layout, const std::vector<int>& samples) {
+    const int channels = channelsOf(layout.colorType);
     const auto sample = [&](std::uint32_t x, std::uint32_t y, int c) {
-        return samples[(static_cast<std::size_t>(y) * spec.width + x) * channels + c];
+        return samples[(static_cast<std::size_t>(y) * layout.width + x) * channels + c];
     };
     const auto scanline = [&](Bytes& raw, std::uint32_t y, const std::vector<std::uint32_t>& xs) {
         raw.push_back(0); // filter: none
@@ -105,14 +105,14 @@ Bytes makePng(const PngSpec& spec, const std::vector<int>& samples) {
         for (const std::uint32_t x : xs) {
             for (int c = 0; c < channels; ++c) {
                 const int v = sample(x, y, c);
-                if (spec.bitDepth == 16) {
+                if (layout.bitDepth == 16) {
                     raw.push_back(static_cast<std::uint8_t>(v >> 8));
                     raw.push_back(static_cast<std::uint8_t>(v));
-                } else if (spec.bitDepth == 8) {
+                } else if (layout.bitDepth == 8) {
                     raw.push_back(static_cast<std::uint8_t>(v));
                 } else {
-                    acc = (acc << spec.bitDepth) | v;
-                    bits += spec.bitDepth;
+                    acc = (acc << layout.bitDepth) | v;
+                    bits += layout.bitDepth;
                     if (bits == 8) {
                         raw.push_back(static_cast<std::uint8_t>(acc));
                         bits = acc = 0;
@@ -125,12 +125,12 @@ Bytes makePng(const PngSpec& spec, const std::vector<int>& samples) {
         }
     };
     Bytes raw;
-    if (!spec.interlaced) {
+    if (!layout.interlaced) {
         std::vector<std::uint32_t> xs;
-        for (std::uint32_t x = 0; x < spec.width; ++x) {
+        for (std::uint32_t x = 0; x < layout.width; ++x) {
             xs.push_back(x);
         }
-        for (std::uint32_t y = 0; y < spec.height; ++y) {
+        for (std::uint32_t y = 0; y < layout.height; ++y) {
             scanline(raw, y, xs);
         }
     } else {
@@ -143,10 +143,10 @@ Bytes makePng(const PngSpec& spec, const std::vector<int>& samples) {
                                                                      {0, 1, 1, 2}}};
         for (const auto& [x0, y0, dx, dy] : passes) {
             std::vector<std::uint32_t> xs;
-            for (std::uint32_t x = x0; x < spec.width; x += dx) {
+            for (std::uint32_t x = x0; x < layout.width; x += dx) {
                 xs.push_back(x);
             }
-            for (std::uint32_t y = y0; y < spec.height && !xs.empty(); y += dy) {
+            for (std::uint32_t y = y0; y < layout.height && !xs.empty(); y += dy) {
                 scanline(raw, y, xs);
             }
         }
@@ -154,19 +154,19 @@ Bytes makePng(const PngSpec& spec, const std::vector<int>& samples) {
 
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
-    putBig32(header, spec.width);
-    putBig32(header, spec.height);
-    header.push_back(static_cast<std::uint8_t>(spec.bitDepth));
-    header.push_back(static_cast<std::uint8_t>(spec.colorType));
+    putBig32(header, layout.width);
+    putBig32(header, layout.height);
+    header.push_back(static_cast<std::uint8_t>(layout.bitDepth));
+    header.push_back(static_cast<std::uint8_t>(layout.colorType));
     header.push_back(0);
     header.push_back(0);
-    header.push_back(spec.interlaced ? 1 : 0);
+    header.push_back(layout.interlaced ? 1 : 0);
     putChunk(out, "IHDR", header);
-    if (!spec.palette.empty()) {
-        putChunk(out, "PLTE", spec.palette);
+    if (!layout.palette.empty()) {
+        putChunk(out, "PLTE", layout.palette);
     }
-    if (!spec.transparency.empty()) {
-        putChunk(out, "tRNS", spec.transparency);
+    if (!layout.transparency.empty()) {
+        putChunk(out, "tRNS", layout.transparency);
     }
     putChunk(out, "IDAT", zlibStored(raw));
     putChunk(out, "IEND", {});
@@ -180,7 +180,7 @@ std::vector<Pixel> pixelsOf(const Image& image) {
 
 struct FormatCase {
     const char* name;
-    PngSpec spec;
+    PngLayout layout;
     std::vector<int> samples;
     std::vector<Pixel> expected;
 };
@@ -193,11 +193,11 @@ class PngFormats : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(PngFormats, LoadAsArgb) {
     const FormatCase& c = GetParam();
-    const Bytes file = makePng(c.spec, c.samples);
+    const Bytes file = makePng(c.layout, c.samples);
     const std::optional<Image> image = decodePng(file.data(), file.size());
     ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width(), static_cast<int>(c.spec.width));
-    EXPECT_EQ(image->height(), static_cast<int>(c.spec.height));
+    EXPECT_EQ(image->width(), static_cast<int>(c.layout.width));
+    EXPECT_EQ(image->height(), static_cast<int>(c.layout.height));
     EXPECT_EQ(pixelsOf(*image), c.expected);
     EXPECT_EQ(image->opaque(), std::all_of(c.expected.begin(), c.expected.end(),
                                            [](Pixel p) { return pixelAlpha(p) == 255; }));
@@ -345,11 +345,11 @@ TEST(PngDamage, AbsurdSizesAreRefused) {
     // Well-formed headers with almost no pixel data behind them.
     for (const auto& [w, h] : {std::pair{20000u, 1u}, std::pair{1u, 20000u},
                                std::pair{16384u, 16384u}, std::pair{0x7FFFFFFFu, 2u}}) {
-        PngSpec spec{w, h, 8, 6};
+        PngLayout layout{w, h, 8, 6};
         Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         Bytes header;
-        putBig32(header, spec.width);
-        putBig32(header, spec.height);
+        putBig32(header, layout.width);
+        putBig32(header, layout.height);
         header.insert(header.end(), {8, 6, 0, 0, 0});
         putChunk(file, "IHDR", header);
         putChunk(file, "IDAT", zlibStored(Bytes(64, 0)));

@@ -26,7 +26,7 @@ void put16(std::vector<std::uint8_t>& out, int v) {
 }
 void putId(std::vector<std::uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
 
-struct WavSpec {
+struct WavLayout {
     int format = 1;
     int channels = 1;
     int rate = 44100;
@@ -36,35 +36,35 @@ struct WavSpec {
     int declaredDataSize = -1; // -1: the real size
 };
 
-std::vector<std::uint8_t> makeWav(const WavSpec& spec) {
+std::vector<std::uint8_t> makeWav(const WavLayout& layout) {
     std::vector<std::uint8_t> out;
     putId(out, "RIFF");
     put32(out, 0);
     putId(out, "WAVE");
-    if (spec.junkFirst) {
+    if (layout.junkFirst) {
         putId(out, "LIST");
         put32(out, 3); // odd length: padded to 4
         out.insert(out.end(), {1, 2, 3, 0});
     }
     putId(out, "fmt ");
     put32(out, 16);
-    put16(out, spec.format);
-    put16(out, spec.channels);
-    put32(out, static_cast<std::uint32_t>(spec.rate));
-    put32(out, static_cast<std::uint32_t>(spec.rate * spec.channels * spec.bits / 8));
-    put16(out, spec.channels * spec.bits / 8);
-    put16(out, spec.bits);
+    put16(out, layout.format);
+    put16(out, layout.channels);
+    put32(out, static_cast<std::uint32_t>(layout.rate));
+    put32(out, static_cast<std::uint32_t>(layout.rate * layout.channels * layout.bits / 8));
+    put16(out, layout.channels * layout.bits / 8);
+    put16(out, layout.bits);
     putId(out, "data");
-    put32(out, static_cast<std::uint32_t>(spec.declaredDataSize >= 0 ? spec.declaredDataSize
-                                                                      : spec.data.size()));
-    out.insert(out.end(), spec.data.begin(), spec.data.end());
+    put32(out, static_cast<std::uint32_t>(layout.declaredDataSize >= 0 ? layout.declaredDataSize
+                                                                      : layout.data.size()));
+    out.insert(out.end(), layout.data.begin(), layout.data.end());
     return out;
 }
 
 TEST(WavReader, DecodesPcmVariants) {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavLayout layout;
         int channels;
         std::vector<std::int16_t> samples;
     };
@@ -79,11 +79,11 @@ TEST(WavReader, DecodesPcmVariants) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto bytes = makeWav(c.spec);
+        const auto bytes = makeWav(c.layout);
         const auto sound = decodeWav(bytes.data(), bytes.size());
         ASSERT_TRUE(sound);
         EXPECT_EQ(sound->channels, c.channels);
-        EXPECT_EQ(sound->sampleRate, c.spec.rate);
+        EXPECT_EQ(sound->sampleRate, c.layout.rate);
         EXPECT_EQ(sound->samples, c.samples);
     }
 }
