@@ -165,10 +165,13 @@ void PlayView::drawPiece(platform::Graphics& graphics, float scale) const {
     const bool editing = context_.programState == kEditorState;
     graphics.setAlpha(editing && context_.pathMode == 0 ? kEditorPieceAlpha : 1.0f);
     graphics.setScale(scale, scale);
+    // The growing and shrinking orb stays round and soft.
+    graphics.setSmoothing(true);
     const double offset = 0.5 - scale / 2.0;
     graphics.drawImage(context_.images.piece,
                        static_cast<float>(g.boardOriginX + (piece.x + offset) * g.cellWidth),
                        static_cast<float>(g.boardOriginY + (piece.y + offset) * g.cellHeight));
+    graphics.setSmoothing(false);
     graphics.setAlpha(1.0f);
 }
 

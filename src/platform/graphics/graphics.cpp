@@ -86,6 +86,7 @@ void Graphics::resetState() {
     scaleX_ = scaleY_ = 1.0f;
     lineWidth_ = 1.0f;
     blend_ = BlendMode::Alpha;
+    smoothing_ = false;
     setViewport(0, 0, target_->width(), target_->height());
 }
 
@@ -164,6 +165,8 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
     if (scaleX_ == 1.0f && scaleY_ == 1.0f) {
         // At scale 1 every position samples whole texels: a plain block transfer.
         drawUnscaled(image, frame, pixelAt(left), pixelAt(top), clip);
+    } else if (smoothing_) {
+        drawSmooth(image, frame, left, top, clip);
     } else {
         drawScaled(image, frame, left, top, clip);
     }
@@ -267,6 +270,114 @@ void Graphics::drawScaled(const Image& image, int frame, double left, double top
             } else {
                 row_ops::blendColor(d + run.x0, n, tinted, a);
             }
+        }
+    }
+}
+
+namespace {
+
+// Where destination pixel p falls between two source texels of an axis of size n.
+struct SpanOf {
+    double origin;
+    double scale;
+    int size;
+
+    void operator()(int p, int& first, int& second, std::uint32_t& weight) const {
+        const double u = (p + 0.5 - origin) / scale - 0.5;
+        const double floorU = std::floor(u);
+        const int base = static_cast<int>(floorU);
+        weight = static_cast<std::uint32_t>(std::lround((u - floorU) * 256.0));
+        first = std::clamp(base, 0, size - 1);
+        second = std::clamp(base + 1, 0, size - 1);
+        if (weight >= 256) {
+            first = second;
+            weight = 0;
+        }
+    }
+};
+
+// Premultiplied channels of a pixel, alpha in the top lane: 0x00AA00GG and 0x00RR00BB.
+struct Premultiplied {
+    std::uint32_t ag;
+    std::uint32_t rb;
+};
+
+Premultiplied premultiply(Pixel p) {
+    const std::uint32_t a = p >> 24;
+    const std::uint32_t rb = ((p & 0x00FF00FFu) * a + 0x00800080u);
+    const std::uint32_t g = (((p >> 8) & 0xFFu) * a + 0x80u);
+    return {(a << 16) | ((g + (g >> 8)) >> 8),
+            ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu};
+}
+
+// (first * (256 - w) + second * w) / 256, rounded, on both 16-bit lanes.
+std::uint32_t mixLanes(std::uint32_t first, std::uint32_t second, std::uint32_t w) {
+    return ((first * (256u - w) + second * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+}
+
+} // namespace
+
+void Graphics::drawSmooth(const Image& image, int frame, double left, double top,
+                          const PixelRect& clip) {
+    const int fw = image.frameWidth();
+    const int fh = image.frameHeight();
+    const AxisRange columns = coveredRange(left, scaleX_, fw);
+    const AxisRange rows = coveredRange(top, scaleY_, fh);
+    const int x0 = std::max(columns.first, clip.x0);
+    const int x1 = std::min(columns.end, clip.x1);
+    const int y0 = std::max(rows.first, clip.y0);
+    const int y1 = std::min(rows.end, clip.y1);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const Tint tint = currentTint(currentColor(), currentAlpha255());
+    const bool solid = blend_ == BlendMode::Solid;
+    if (!solid && tint.alpha == 0) {
+        return;
+    }
+    const SpanOf columnSpan{left, scaleX_, fw};
+    spans_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int px = x0; px < x1; ++px) {
+        Span& span = spans_[static_cast<std::size_t>(px - x0)];
+        columnSpan(px, span.first, span.second, span.weight);
+    }
+    const SpanOf rowSpan{top, scaleY_, fh};
+    const Pixel* origin = image.frameRow(frame, 0);
+    const std::ptrdiff_t stride = image.width();
+    for (int py = y0; py < y1; ++py) {
+        int firstRow = 0;
+        int secondRow = 0;
+        std::uint32_t rowWeight = 0;
+        rowSpan(py, firstRow, secondRow, rowWeight);
+        const Pixel* upper = origin + firstRow * stride;
+        const Pixel* lower = origin + secondRow * stride;
+        Pixel* d = target_->row(py);
+        for (int px = x0; px < x1; ++px) {
+            const Span& span = spans_[static_cast<std::size_t>(px - x0)];
+            const Premultiplied a = premultiply(upper[span.first]);
+            const Premultiplied b = premultiply(upper[span.second]);
+            const Premultiplied c = premultiply(lower[span.first]);
+            const Premultiplied e = premultiply(lower[span.second]);
+            const std::uint32_t ag = mixLanes(mixLanes(a.ag, b.ag, span.weight),
+                                              mixLanes(c.ag, e.ag, span.weight), rowWeight);
+            const std::uint32_t rb = mixLanes(mixLanes(a.rb, b.rb, span.weight),
+                                              mixLanes(c.rb, e.rb, span.weight), rowWeight);
+            const std::uint32_t coverage = ag >> 16;
+            const std::uint32_t alpha = pixel_ops::div255(coverage * tint.alpha);
+            if (alpha == 0 && !solid) {
+                continue;
+            }
+            // Back from premultiplied, so the tint and the blend see straight colours.
+            auto straight = [coverage](std::uint32_t v) {
+                return coverage == 0 ? 0u
+                                     : std::min<std::uint32_t>(
+                                           255u, (v * 255u + coverage / 2) / coverage);
+            };
+            const Pixel colour = makePixel(static_cast<int>(straight((rb >> 16) & 0xFFu)),
+                                           static_cast<int>(straight(ag & 0xFFu)),
+                                           static_cast<int>(straight(rb & 0xFFu)));
+            const Pixel tinted = tint.white() ? colour : tint.apply(colour);
+            d[px] = solid || alpha >= 255 ? tinted : pixel_ops::blend(tinted, d[px], alpha);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/image.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     float scaleY() const { return scaleY_; }
     void setLineWidth(float width) { lineWidth_ = width; }
     float lineWidth() const { return lineWidth_; }
+    // Scaled images are filtered between texels instead of taking the nearest one.
+    void setSmoothing(bool smooth) { smoothing_ = smooth; }
+    bool smoothing() const { return smoothing_; }
     void setBlend(BlendMode mode) { blend_ = mode; }
     BlendMode blend() const { return blend_; }
     void setClearColor(int r, int g, int b) {
@@ -61,7 +65,7 @@ public:
     // Fills the viewport with the clear colour.
     void clear();
     // Draws a frame with its handle at (x, y), under colour, alpha and scale (nearest
-    // neighbour; a negative scale mirrors, a scale of 0 draws nothing).
+    // neighbour unless smoothing is on; a negative scale mirrors, a scale of 0 draws nothing).
     void drawImage(const Image& image, float x, float y, int frame = 0);
     // A line from (x1, y1) to (x2, y2), lineWidth pixels thick across its main direction;
     // the end point is drawn only with drawLastPoint.
@@ -94,6 +98,13 @@ private:
         int x0;
         int x1;
     };
+    // The two source texels a smoothed destination column (or row) lies between, and the
+    // weight of the second one in 1/256.
+    struct Span {
+        int first;
+        int second;
+        std::uint32_t weight;
+    };
 
     PixelRect clipRect() const;
     // Fills the rectangle, clipped, with the current colour under the current alpha.
@@ -103,6 +114,7 @@ private:
     int currentAlpha255() const;
     void drawUnscaled(const Image& image, int frame, int left, int top, const PixelRect& clip);
     void drawScaled(const Image& image, int frame, double left, double top, const PixelRect& clip);
+    void drawSmooth(const Image& image, int frame, double left, double top, const PixelRect& clip);
 
     Image* target_;
     int red_ = 255;
@@ -113,9 +125,11 @@ private:
     float scaleY_ = 1.0f;
     float lineWidth_ = 1.0f;
     BlendMode blend_ = BlendMode::Alpha;
+    bool smoothing_ = false;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
+    std::vector<Span> spans_; // the same for smoothed draws
 };
 
 } // namespace platform
