@@ -9,6 +9,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/timer_service.h"
 #include "support/image_font.h"
+#include "support/path_helpers.h"
 #include "support/string_helpers.h"
 
 #include <algorithm>
@@ -32,13 +33,8 @@ constexpr int kLapBannerY = 50;
 double sinDegrees(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 double cosDegrees(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
 
-// The file name without folder and without its last extension.
-std::string setName(const std::string& path) {
-    const auto slash = path.find_last_of('\\');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const auto dot = name.find_last_of('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
+// The centre of a canvas side, as every screen computes it.
+int half(int size) { return static_cast<int>(static_cast<unsigned>(size) >> 1); }
 
 } // namespace
 
@@ -52,8 +48,8 @@ int PlayView::statusY() const { return height_ - context_.geometry.statusHeight 
 void PlayView::layoutBoard() {
     BoardGeometry& g = context_.geometry;
     const tlevel& level = context_.levelData.workingLevel;
-    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
-    const int halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
+    const int halfWidth = half(width_);
+    const int halfHeight = half(height_);
     g.boardOriginX = static_cast<int>(halfWidth - (level.width() / 2.0) * g.cellWidth);
     g.boardOriginY = static_cast<int>(halfHeight - (level.height() / 2.0) * g.cellHeight -
                                       (g.statusHeight / 2));
@@ -68,14 +64,12 @@ void PlayView::layoutStatusLine() {
 }
 
 void PlayView::drawSetTitle(platform::Graphics& graphics) const {
-    std::string title = setName(context_.levelSetPath);
+    std::string title = support::baseName(context_.levelSetPath, false);
     if (context_.modified != 0) {
         title += '*';
     }
-    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
-    const int textWidth = context_.font.measureText(title);
-    context_.font.drawText(graphics, title,
-                           halfWidth - static_cast<int>(static_cast<unsigned>(textWidth) >> 1), 10);
+    context_.font.drawText(graphics, title, half(width_) - half(context_.font.measureText(title)),
+                           10);
 }
 
 void PlayView::drawCells(platform::Graphics& graphics) const {
@@ -176,11 +170,9 @@ void PlayView::drawPiece(platform::Graphics& graphics, float scale) const {
 }
 
 void PlayView::drawCentred(platform::Graphics& graphics, const std::string& text) const {
-    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
-    const int halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
     context_.font.drawTextScaled(graphics, text,
-                                 static_cast<float>(halfWidth - context_.font.measureText(text)),
-                                 halfHeight - context_.geometry.statusHeight, 2.0f, 2.0f);
+                                 static_cast<float>(half(width_) - context_.font.measureText(text)),
+                                 half(height_) - context_.geometry.statusHeight, 2.0f, 2.0f);
     graphics.setScale(1.0f, 1.0f);
 }
 
@@ -204,8 +196,7 @@ void PlayView::drawStatus(platform::Graphics& graphics) const {
 void PlayView::drawLapBanner(platform::Graphics& graphics) const {
     const std::string text = support::replaceAll(context_.texts[kLapText], "%1",
                                                  std::to_string(context_.play.lap));
-    const int halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
-    context_.font.drawText(graphics, text, halfWidth - context_.font.measureText(text) / 2,
+    context_.font.drawText(graphics, text, half(width_) - context_.font.measureText(text) / 2,
                            kLapBannerY);
 }
 

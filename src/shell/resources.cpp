@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/sound/sound_data.h"
 #include "shell/maker_logo_png.h"
+#include "support/path_helpers.h"
 
 namespace shell {
 
@@ -26,10 +27,7 @@ constexpr std::array<const char*, game::kSoundRoleCount> kSoundFiles = {
 constexpr const char* kMakerLogoName = "logo marlek.png";
 
 std::string oggAlternative(const std::string& path) {
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('\\');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasExtension ? path.substr(0, dot) : path) + ".ogg";
+    return support::stripExtension(path, false) + ".ogg";
 }
 
 } // namespace
