@@ -13,7 +13,7 @@
 namespace {
 
 class Screens {
-public:
+  public:
     Screens() {
         std::filesystem::current_path(QUON_GAME_DIR);
         auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
@@ -33,8 +33,8 @@ public:
     void titleTo(int stage) {
         program->title->restart();
         while (program->title->stage < stage) {
-            platform_->queue().post(platform::Event{platform::kEventTimerTick,
-                                                     program->frameTimer.get(), 0, 0, 0, 0});
+            platform_->queue().post(
+                platform::Event{platform::kEventTimerTick, program->frameTimer.get(), 0, 0, 0, 0});
             program->iterate();
         }
     }
@@ -43,8 +43,8 @@ public:
     void playFullBoard() {
         program->programState = shell::kStatePlaying;
         game::tlevel& level = program->levelData.workingLevel;
-        const int codes[] = {game::STEP1, game::STEP2, game::STEP3, game::SAFE, game::TELEPORTER,
-                             game::WORMHOLE};
+        const int codes[] = {game::STEP1, game::STEP2,      game::STEP3,
+                             game::SAFE,  game::TELEPORTER, game::WORMHOLE};
         for (int x = 0; x < level.width(); ++x) {
             for (int y = 0; y < level.height(); ++y) {
                 level.grid[x][y] = codes[(x + y) % 6];
@@ -57,7 +57,7 @@ public:
 
     std::unique_ptr<shell::Program> program;
 
-private:
+  private:
     std::unique_ptr<platform::Platform> platform_;
 };
 

@@ -8,7 +8,7 @@ class MenuBar;
 namespace editor {
 
 class LevelEditor {
-public:
+  public:
     static constexpr int kEditorState = 2;
 
     LevelEditor(support::MenuBar& menuBar, const int& programState)
@@ -27,7 +27,7 @@ public:
     int currentBlock = 1;
     int pathMode = 0;
 
-private:
+  private:
     support::MenuBar& menuBar_;
     const int& programState_;
 };

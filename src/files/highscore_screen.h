@@ -27,7 +27,7 @@ struct HighscoreScreenContext {
 };
 
 class HighscoreScreen {
-public:
+  public:
     HighscoreScreen(const HighscoreScreenContext& context, HighscoreEntry& entry)
         : context_(context), entry_(entry) {}
 
@@ -35,7 +35,7 @@ public:
     // once the table has shown long enough and the title should take over.
     bool draw(platform::Graphics& graphics, int width);
 
-private:
+  private:
     void drawRow(platform::Graphics& graphics, int centre, int index) const;
     void drawCursor(platform::Graphics& graphics, int centre) const;
     int rowY(int index) const;

@@ -22,7 +22,7 @@ struct tstar {
 };
 
 class Backdrop {
-public:
+  public:
     Backdrop(const GameImages& images, const ViewSettings& settings, platform::Random& random)
         : images_(images), settings_(settings), random_(random) {}
 
@@ -47,7 +47,7 @@ public:
     // Degrees.
     float makerPhase = 90.0f;
 
-private:
+  private:
     tstar newStar();
     void moveStar(tstar& star);
     float randomRow();

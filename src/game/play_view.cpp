@@ -30,11 +30,17 @@ constexpr int kFirstStatusColumn = 150;
 constexpr float kEditorPieceAlpha = 0.6f;
 constexpr int kLapBannerY = 50;
 
-double sinDegrees(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
-double cosDegrees(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
+double sinDegrees(double degrees) {
+    return std::sin(degrees * std::numbers::pi / 180.0);
+}
+double cosDegrees(double degrees) {
+    return std::cos(degrees * std::numbers::pi / 180.0);
+}
 
 // The centre of a canvas side, as every screen computes it.
-int half(int size) { return static_cast<int>(static_cast<unsigned>(size) >> 1); }
+int half(int size) {
+    return static_cast<int>(static_cast<unsigned>(size) >> 1);
+}
 
 } // namespace
 
@@ -43,7 +49,9 @@ void PlayView::setCanvas(int width, int height) {
     height_ = height;
 }
 
-int PlayView::statusY() const { return height_ - context_.geometry.statusHeight + 10; }
+int PlayView::statusY() const {
+    return height_ - context_.geometry.statusHeight + 10;
+}
 
 void PlayView::layoutBoard() {
     BoardGeometry& g = context_.geometry;
@@ -51,8 +59,8 @@ void PlayView::layoutBoard() {
     const int halfWidth = half(width_);
     const int halfHeight = half(height_);
     g.boardOriginX = static_cast<int>(halfWidth - (level.width() / 2.0) * g.cellWidth);
-    g.boardOriginY = static_cast<int>(halfHeight - (level.height() / 2.0) * g.cellHeight -
-                                      (g.statusHeight / 2));
+    g.boardOriginY =
+        static_cast<int>(halfHeight - (level.height() / 2.0) * g.cellHeight - (g.statusHeight / 2));
 }
 
 void PlayView::layoutStatusLine() {
@@ -194,8 +202,8 @@ void PlayView::drawStatus(platform::Graphics& graphics) const {
 }
 
 void PlayView::drawLapBanner(platform::Graphics& graphics) const {
-    const std::string text = support::replaceAll(context_.texts[kLapText], "%1",
-                                                 std::to_string(context_.play.lap));
+    const std::string text =
+        support::replaceAll(context_.texts[kLapText], "%1", std::to_string(context_.play.lap));
     context_.font.drawText(graphics, text, half(width_) - context_.font.measureText(text) / 2,
                            kLapBannerY);
 }

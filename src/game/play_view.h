@@ -37,7 +37,7 @@ struct PlayViewContext {
 };
 
 class PlayView {
-public:
+  public:
     static constexpr int kEditorState = 2;
 
     explicit PlayView(const PlayViewContext& context) : context_(context) {}
@@ -59,7 +59,7 @@ public:
 
     int statusY() const;
 
-private:
+  private:
     void drawCells(platform::Graphics& graphics) const;
     void drawEditorMarks(platform::Graphics& graphics) const;
     float advancePhase(platform::Graphics& graphics);

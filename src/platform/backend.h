@@ -44,7 +44,7 @@ struct Shape {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Called once by the platform before anything else.
@@ -73,13 +73,13 @@ public:
     virtual int messageBox(const std::string& caption, const std::string& text,
                            MessageButtons buttons, MessageIcon icon) = 0;
     // File requester; the empty string when cancelled. Paths use "\".
-    virtual std::string requestFile(const std::string& title, const std::string& filter,
-                                    bool save, const std::string& startPath) = 0;
+    virtual std::string requestFile(const std::string& title, const std::string& filter, bool save,
+                                    const std::string& startPath) = 0;
 
     // Takes in the operating system's messages, posting them through the platform.
     virtual void pump() = 0;
 
-protected:
+  protected:
     Platform* platform_ = nullptr;
 };
 

@@ -6,32 +6,32 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int millis() const = 0;
     virtual void sleep(int ms) = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     int millis() const override;
     void sleep(int ms) override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point origin_;
 };
 
 // Time only moves when the test says so, or when the program sleeps.
 class TestClock final : public Clock {
-public:
+  public:
     explicit TestClock(int start = 1000) : now_(start) {}
     int millis() const override { return now_; }
     void sleep(int ms) override { now_ += ms; }
     void advance(int ms) { now_ += ms; }
     void set(int ms) { now_ = ms; }
 
-private:
+  private:
     int now_;
 };
 

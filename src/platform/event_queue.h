@@ -9,7 +9,7 @@
 namespace platform {
 
 class EventQueue {
-public:
+  public:
     static constexpr int kSlots = 256;
     static constexpr int kCapacity = kSlots - 1;
 
@@ -26,7 +26,7 @@ public:
     bool empty() const { return head_ == tail_; }
     void clear() { head_ = tail_ = 0; }
 
-private:
+  private:
     void compactWithout(int kind, bool onlyFirst, int& removed);
 
     std::array<Event, kSlots> slots_{};

@@ -9,13 +9,13 @@
 namespace platform {
 
 class HotKeys {
-public:
+  public:
     // Replaces an earlier binding of the same key and modifiers.
     void bind(int key, int modifiers, const Event& event);
     void unbind(int key, int modifiers);
     std::optional<Event> find(int key, int modifiers) const;
 
-private:
+  private:
     struct Binding {
         int key;
         int modifiers;

@@ -52,7 +52,11 @@ enum KeyCode : int {
     kKeyOem102 = 226,
 };
 
-constexpr int letterKey(char upper) { return kKeyA + (upper - 'A'); }
-constexpr int functionKey(int n) { return kKeyF1 + (n - 1); }
+constexpr int letterKey(char upper) {
+    return kKeyA + (upper - 'A');
+}
+constexpr int functionKey(int n) {
+    return kKeyF1 + (n - 1);
+}
 
 } // namespace platform

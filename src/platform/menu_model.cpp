@@ -22,17 +22,28 @@ std::string keyName(int key) {
         return std::string(1, static_cast<char>(key));
     }
     switch (key) {
-    case kKeyEscape: return "Esc";
-    case kKeyEnter: return "Enter";
-    case kKeySpace: return "Space";
-    case kKeyDelete: return "Del";
-    case kKeyInsert: return "Ins";
-    case kKeyHome: return "Home";
-    case kKeyEnd: return "End";
-    case kKeyPageUp: return "PgUp";
-    case kKeyPageDown: return "PgDown";
-    case kKeyPause: return "Pause";
-    default: return "#" + std::to_string(key);
+    case kKeyEscape:
+        return "Esc";
+    case kKeyEnter:
+        return "Enter";
+    case kKeySpace:
+        return "Space";
+    case kKeyDelete:
+        return "Del";
+    case kKeyInsert:
+        return "Ins";
+    case kKeyHome:
+        return "Home";
+    case kKeyEnd:
+        return "End";
+    case kKeyPageUp:
+        return "PgUp";
+    case kKeyPageDown:
+        return "PgDown";
+    case kKeyPause:
+        return "Pause";
+    default:
+        return "#" + std::to_string(key);
     }
 }
 

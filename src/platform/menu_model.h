@@ -21,7 +21,7 @@ struct MenuEntry {
 };
 
 class MenuModel {
-public:
+  public:
     int add(const MenuEntry& entry);
     int size() const { return static_cast<int>(entries_.size()); }
     const MenuEntry& at(int index) const { return entries_.at(index); }
@@ -33,7 +33,7 @@ public:
     // Rises with every change, so a backend can skip rebuilding an unchanged bar.
     int version() const { return version_; }
 
-private:
+  private:
     std::vector<MenuEntry> entries_;
     int version_ = 0;
 };

@@ -32,7 +32,9 @@ bool Platform::keyDown(int key, int modifiers) {
     return false;
 }
 
-void Platform::keyUp(int key, int modifiers) { postCanvas(kEventKeyUp, key, modifiers, 0, 0); }
+void Platform::keyUp(int key, int modifiers) {
+    postCanvas(kEventKeyUp, key, modifiers, 0, 0);
+}
 
 void Platform::character(int code, int modifiers) {
     postCanvas(kEventKeyChar, code, modifiers, 0, 0);
@@ -58,7 +60,9 @@ void Platform::windowEvent(int kind, int x, int y) {
     queue_.post(Event{kind, windowGadget(), 0, 0, x, y});
 }
 
-void Platform::canvasPaint() { postCanvas(kEventGadgetPaint, 0, 0, 0, 0); }
+void Platform::canvasPaint() {
+    postCanvas(kEventGadgetPaint, 0, 0, 0, 0);
+}
 
 void Platform::menuCommand(int tag) {
     queue_.post(Event{kEventMenuAction, &menu_, tag, 0, 0, 0});

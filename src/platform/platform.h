@@ -18,7 +18,7 @@
 namespace platform {
 
 class Platform {
-public:
+  public:
     // Without a sound device the program runs silent.
     Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock,
              std::unique_ptr<SoundDevice> sound = nullptr);
@@ -56,7 +56,7 @@ public:
     void canvasPaint();
     void menuCommand(int tag);
 
-private:
+  private:
     void postCanvas(int kind, int data, int modifiers, int x, int y);
 
     std::unique_ptr<Backend> backend_;

@@ -31,7 +31,8 @@ int Random::range(int low, int high) {
         low = high;
         high = t;
     }
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
     const std::uint64_t pick = (static_cast<std::uint64_t>(nextU32()) * span) >> 32;
     return static_cast<int>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(pick));
 }

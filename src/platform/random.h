@@ -6,7 +6,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { seed_(seed); }
 
     void seed(std::uint64_t value) { seed_(value); }
@@ -16,7 +16,7 @@ public:
     // Uniform int in [low, high], both ends included.
     int range(int low, int high);
 
-private:
+  private:
     void seed_(std::uint64_t value);
 
     std::uint64_t state_ = 0;

@@ -44,7 +44,9 @@ std::string Stream::readBytes(std::size_t count) {
     return result;
 }
 
-bool Stream::writeBytes(const std::string& bytes) { return writeRaw(bytes.data(), bytes.size()); }
+bool Stream::writeBytes(const std::string& bytes) {
+    return writeRaw(bytes.data(), bytes.size());
+}
 
 std::string Stream::readLine() {
     std::string line;
@@ -126,7 +128,9 @@ bool FileStream::writeRaw(const void* buffer, std::size_t size) {
     return ok;
 }
 
-std::int64_t FileStream::position() const { return std::ftell(file_); }
+std::int64_t FileStream::position() const {
+    return std::ftell(file_);
+}
 
 std::int64_t FileStream::size() const {
     const long here = std::ftell(file_);

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Stream {
-public:
+  public:
     virtual ~Stream() = default;
 
     // Reads up to size bytes; answers how many were read.
@@ -38,12 +38,12 @@ public:
     // Set by any write that could not be completed.
     bool failed() const { return failed_; }
 
-protected:
+  protected:
     bool failed_ = false;
 };
 
 class MemoryStream final : public Stream {
-public:
+  public:
     MemoryStream() = default;
     explicit MemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
     explicit MemoryStream(const std::string& bytes) : bytes_(bytes.begin(), bytes.end()) {}
@@ -56,13 +56,13 @@ public:
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
     std::size_t position_ = 0;
 };
 
 class FileStream final : public Stream {
-public:
+  public:
     enum class Mode { Read, Write, ReadWrite };
 
     // Paths use "\" inside the program; absent when the file cannot be opened.
@@ -80,7 +80,7 @@ public:
     // Flushes and closes; answers whether every byte reached the file.
     bool close();
 
-private:
+  private:
     explicit FileStream(std::FILE* file) : file_(file) {}
     std::FILE* file_;
 };

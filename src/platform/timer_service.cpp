@@ -22,7 +22,9 @@ void PlatformTimer::poll(int now, EventQueue& queue) {
     }
 }
 
-void TimerService::add(PlatformTimer* timer) { timers_.push_back(timer); }
+void TimerService::add(PlatformTimer* timer) {
+    timers_.push_back(timer);
+}
 
 void TimerService::remove(PlatformTimer* timer) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());

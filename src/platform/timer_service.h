@@ -13,7 +13,7 @@ class Clock;
 class EventQueue;
 
 class PlatformTimer {
-public:
+  public:
     PlatformTimer(int periodMs, int startMs, std::optional<Event> customEvent)
         : periodMs_(periodMs), nextDue_(startMs + periodMs), customEvent_(customEvent) {}
     virtual ~PlatformTimer() = default;
@@ -26,7 +26,7 @@ public:
     // Posts one event per period that has passed by now.
     void poll(int now, EventQueue& queue);
 
-private:
+  private:
     int periodMs_;
     int nextDue_;
     int ticks_ = 0;
@@ -36,12 +36,12 @@ private:
 
 // Owns no timers; keeps the list of running ones so the event wait can poll them.
 class TimerService {
-public:
+  public:
     void add(PlatformTimer* timer);
     void remove(PlatformTimer* timer);
     void poll(int now, EventQueue& queue);
 
-private:
+  private:
     std::vector<PlatformTimer*> timers_;
 };
 

@@ -29,22 +29,53 @@ constexpr int kEndGameQuestionText = 26;
 
 void Commands::dispatch(int tag) {
     switch (tag) {
-    case kCommandNewGame: newGame(); break;
-    case kCommandRestartLevel: restartLevel(); break;
-    case kCommandLoadLevelSet: loadLevelSet(); break;
-    case kCommandSaveLevelSet: saveLevelSet(); break;
-    case kCommandImportPod: importPod(); break;
-    case kCommandExportPod: exportPod(); break;
-    case kCommandHighscores: showHighscores(); break;
-    case kCommandEditorMode: toggleEditor(); break;
-    case kCommandStatistics: showStatistics(); break;
-    case game::kOptionTeleportersCount: recountWorkingLevel(); break;
-    case kCommandKeyBindings: assignKeys(); break;
-    case kCommandScreenshot: takeScreenshot(); break;
-    case kCommandCanvas640: setCanvasSize(640, 480); break;
-    case kCommandCanvas800: setCanvasSize(800, 600); break;
-    case kCommandQuit: program_.programState = kStateQuit; break;
-    default: break;
+    case kCommandNewGame:
+        newGame();
+        break;
+    case kCommandRestartLevel:
+        restartLevel();
+        break;
+    case kCommandLoadLevelSet:
+        loadLevelSet();
+        break;
+    case kCommandSaveLevelSet:
+        saveLevelSet();
+        break;
+    case kCommandImportPod:
+        importPod();
+        break;
+    case kCommandExportPod:
+        exportPod();
+        break;
+    case kCommandHighscores:
+        showHighscores();
+        break;
+    case kCommandEditorMode:
+        toggleEditor();
+        break;
+    case kCommandStatistics:
+        showStatistics();
+        break;
+    case game::kOptionTeleportersCount:
+        recountWorkingLevel();
+        break;
+    case kCommandKeyBindings:
+        assignKeys();
+        break;
+    case kCommandScreenshot:
+        takeScreenshot();
+        break;
+    case kCommandCanvas640:
+        setCanvasSize(640, 480);
+        break;
+    case kCommandCanvas800:
+        setCanvasSize(800, 600);
+        break;
+    case kCommandQuit:
+        program_.programState = kStateQuit;
+        break;
+    default:
+        break;
     }
 }
 
@@ -54,12 +85,14 @@ bool Commands::confirmEndGame() {
         return true;
     }
     const int answer = program_.platform().backend().messageBox(
-        kApplicationTitle, program_.texts[kEndGameQuestionText],
-        platform::MessageButtons::OkCancel, platform::MessageIcon::Information);
+        kApplicationTitle, program_.texts[kEndGameQuestionText], platform::MessageButtons::OkCancel,
+        platform::MessageIcon::Information);
     return answer == platform::kAnswerOk;
 }
 
-void Commands::post(int tag) { program_.platform().menuCommand(tag); }
+void Commands::post(int tag) {
+    program_.platform().menuCommand(tag);
+}
 
 void Commands::startCurrentLevel() {
     game::LevelData& data = program_.levelData;
@@ -92,9 +125,15 @@ void Commands::restartLevel() {
         return;
     }
     switch (program_.programState) {
-    case kStateEditor: post(kCommandEditorMode); break;
-    case kStatePlaying: program_.gameState->restartLevel(); break;
-    default: post(kCommandNewGame); break;
+    case kStateEditor:
+        post(kCommandEditorMode);
+        break;
+    case kStatePlaying:
+        program_.gameState->restartLevel();
+        break;
+    default:
+        post(kCommandNewGame);
+        break;
     }
 }
 
@@ -215,8 +254,7 @@ void Commands::showStatistics() {
     }
     const std::string text = program_.levelSetPath + "\n" + program_.texts[kStatisticsLabelText] +
                              std::to_string(program_.gameState->levelIndex + 1) + "\n\n" + body;
-    program_.platform().backend().messageBox(kApplicationTitle, text,
-                                             platform::MessageButtons::Ok,
+    program_.platform().backend().messageBox(kApplicationTitle, text, platform::MessageButtons::Ok,
                                              platform::MessageIcon::Information);
 }
 

@@ -8,7 +8,7 @@ namespace shell {
 class Program;
 
 class Commands {
-public:
+  public:
     explicit Commands(Program& program) : program_(program) {}
 
     // Runs the command of the tag; tag 0 does nothing.
@@ -21,7 +21,7 @@ public:
     // "Screenshot N.png" with the first free N.
     static std::string nextScreenshotName();
 
-private:
+  private:
     void newGame();
     void restartLevel();
     void loadLevelSet();

@@ -11,17 +11,21 @@ namespace shell {
 
 namespace {
 
-using platform::kModControl;
 using platform::functionKey;
+using platform::kModControl;
 using platform::letterKey;
 constexpr int kCheckOn = support::kMenuCheckItem | support::kMenuChecked;
 constexpr int kCheckOff = support::kMenuCheckItem;
 
-MenuTreeEntry menu(const char* text, int tag) { return {true, text, tag, 0, 0, 0}; }
+MenuTreeEntry menu(const char* text, int tag) {
+    return {true, text, tag, 0, 0, 0};
+}
 MenuTreeEntry item(const char* text, int tag, int flags = 0, int key = 0, int mods = 0) {
     return {false, text, tag, flags, key, mods};
 }
-MenuTreeEntry separator() { return {false, "", 0, 0, 0, 0}; }
+MenuTreeEntry separator() {
+    return {false, "", 0, 0, 0, 0};
+}
 
 } // namespace
 

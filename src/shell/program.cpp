@@ -47,8 +47,8 @@ int Program::run() {
 void Program::createWindow() {
     mainWindow = std::make_unique<support::AppWindow>(library, kApplicationTitle, 0, 0,
                                                       kCanvasWidth, kCanvasHeight, kWindowStyle);
-    mainCanvas = std::make_unique<support::DrawCanvas>(
-        library, 0, 0, mainWindow->clientWidth, mainWindow->clientHeight, *mainWindow);
+    mainCanvas = std::make_unique<support::DrawCanvas>(library, 0, 0, mainWindow->clientWidth,
+                                                       mainWindow->clientHeight, *mainWindow);
     mainWindow->focusGadget = mainCanvas->gadget;
     mainCanvas->fitWindow(kCanvasWidth, kCanvasHeight, *mainWindow);
     mainWindow->centerOnDesktop();
@@ -98,10 +98,11 @@ void Program::createGame() {
 }
 
 void Program::createViews() {
-    backdrop = std::make_unique<game::Backdrop>(resources->images, viewSettings, platform_.random());
-    playView = std::make_unique<game::PlayView>(game::PlayViewContext{
-        font, resources->images, *gameState, levelData, texts, geometry, levelSetPath,
-        editor->modified, editor->pathMode, programState});
+    backdrop =
+        std::make_unique<game::Backdrop>(resources->images, viewSettings, platform_.random());
+    playView = std::make_unique<game::PlayView>(
+        game::PlayViewContext{font, resources->images, *gameState, levelData, texts, geometry,
+                              levelSetPath, editor->modified, editor->pathMode, programState});
     highscoreScreen = std::make_unique<files::HighscoreScreen>(
         files::HighscoreScreenContext{font, texts, highscores, *playView, editor->modified},
         highscoreEntry);
@@ -148,10 +149,9 @@ void Program::applySettings() {
     }
     const game::GameImages& images = resources->images;
     for (int pass = 0; pass < s.blockColorPasses; ++pass) {
-        game::deriveBlockColors(blockColors,
-                                {&images.blockImages[0], &images.blockImages[1],
-                                 &images.blockImages[2], &images.blockImages[3],
-                                 &images.blockImages[4], &images.blockImages[5]});
+        game::deriveBlockColors(blockColors, {&images.blockImages[0], &images.blockImages[1],
+                                              &images.blockImages[2], &images.blockImages[3],
+                                              &images.blockImages[4], &images.blockImages[5]});
     }
 }
 
@@ -240,7 +240,8 @@ void Program::handleHighscoreInput() {
     case files::EntryKeyResult::NameEntered:
         files::saveHighscoresInPlace(levelSetPath, highscores);
         break;
-    case files::EntryKeyResult::Editing: break;
+    case files::EntryKeyResult::Editing:
+        break;
     }
 }
 
@@ -267,7 +268,8 @@ void Program::paintScreen() {
         playView->drawCorner(graphics);
         title->drawFooter(graphics, width, height);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -288,29 +290,43 @@ void Program::handleScreenInput() {
         title->handleKeys();
         title->handleMouse();
         break;
-    case kStateHighscores: handleHighscoreInput(); break;
-    case kStateEditor: editor->handleInput(); break;
-    case kStatePlaying: gameState->handleInput(); break;
-    default: break;
+    case kStateHighscores:
+        handleHighscoreInput();
+        break;
+    case kStateEditor:
+        editor->handleInput();
+        break;
+    case kStatePlaying:
+        gameState->handleInput();
+        break;
+    default:
+        break;
     }
 }
 
 void Program::afterEvent() {
     switch (programState) {
-    case kStateTitle: title->countTick(library.currentEvent()); break;
+    case kStateTitle:
+        title->countTick(library.currentEvent());
+        break;
     case kStateEditor:
-    case kStateHighscores: input->postRepeat(mainCanvas->gadget); break;
+    case kStateHighscores:
+        input->postRepeat(mainCanvas->gadget);
+        break;
     case kStatePlaying:
         input->postRepeat(mainCanvas->gadget);
         gameState->handleEvent(library.currentEvent());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void Program::handleWindowEvent(int kind) {
     switch (kind) {
-    case platform::kEventWindowClose: programState = kStateQuit; break;
+    case platform::kEventWindowClose:
+        programState = kStateQuit;
+        break;
     case platform::kEventWindowActivate:
         mainWindow->activateFocus();
         // The click that only brought the window to the front reaches no screen.
@@ -320,7 +336,8 @@ void Program::handleWindowEvent(int kind) {
         followCanvasSize();
         backdrop->scatterStars();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "editor/level_editor.h"
+#include "files/configuration_file.h"
 #include "files/highscore_entry.h"
 #include "files/highscore_screen.h"
 #include "files/level_set_file.h"
-#include "files/configuration_file.h"
 #include "files/settings.h"
 #include "game/backdrop.h"
 #include "game/block_colors.h"
@@ -51,7 +51,7 @@ enum ProgramState : int {
 };
 
 class Program final : private game::GameOverSink {
-public:
+  public:
     // programPath is the executable's path as the system gave it.
     Program(platform::Platform& platform, const std::string& programPath);
     ~Program() override;
@@ -110,7 +110,7 @@ public:
     std::unique_ptr<support::RateTimer> gameTimer;
     std::unique_ptr<support::RateTimer> frameTimer;
 
-private:
+  private:
     void gameOver(int score) override;
 
     void createWindow();

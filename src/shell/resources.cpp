@@ -18,9 +18,9 @@ constexpr std::array<const char*, Resources::kBlockCount> kBlockFiles = {
 };
 
 constexpr std::array<const char*, game::kSoundRoleCount> kSoundFiles = {
-    "data\\snd move.wav",     "data\\snd fall.wav", "data\\snd teleport.wav",
-    "data\\snd solved.wav",   "data\\snd wormhole.wav", "data\\snd time.wav",
-    "data\\snd life.wav",     "data\\snd zoom.wav", "data\\snd gameover.wav",
+    "data\\snd move.wav",   "data\\snd fall.wav",     "data\\snd teleport.wav",
+    "data\\snd solved.wav", "data\\snd wormhole.wav", "data\\snd time.wav",
+    "data\\snd life.wav",   "data\\snd zoom.wav",     "data\\snd gameover.wav",
     "data\\snd levels.wav",
 };
 

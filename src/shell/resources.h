@@ -19,7 +19,7 @@ class Options;
 namespace shell {
 
 class Resources final : public game::SoundPlayer {
-public:
+  public:
     static constexpr int kChannelCount = 32;
     static constexpr int kBlockCount = game::GameImages::kBlockCount;
 
@@ -40,7 +40,7 @@ public:
     std::array<int, game::kSoundRoleCount> sounds{};
     int nextChannel = 0;
 
-private:
+  private:
     std::optional<platform::Image> loadImageOrEnd(const std::string& path);
     std::optional<int> loadSoundOrEnd(const std::string& path);
     void reportMissing(const std::string& path);

@@ -7,8 +7,8 @@
 
 namespace support {
 
-AppWindow::AppWindow(SupportLibrary& library, const std::string& title_, int x_, int y_,
-                     int width_, int height_, int style)
+AppWindow::AppWindow(SupportLibrary& library, const std::string& title_, int x_, int y_, int width_,
+                     int height_, int style)
     : title(title_), x(x_), y(y_), width(width_), height(height_), library_(library) {
     limitToDesktop();
     keepReachable();
@@ -45,7 +45,9 @@ void AppWindow::applyShape() {
     readClientSize();
 }
 
-void AppWindow::activateFocus() { library_.platform().backend().activateWindow(); }
+void AppWindow::activateFocus() {
+    library_.platform().backend().activateWindow();
+}
 
 void AppWindow::showWindow() {
     hidden = 0;

@@ -14,7 +14,7 @@ namespace support {
 class SupportLibrary;
 
 class AppWindow {
-public:
+  public:
     AppWindow(SupportLibrary& library, const std::string& title, int x, int y, int width,
               int height, int style);
 
@@ -41,7 +41,7 @@ public:
     int clientHeight = 0;
     int hidden = 0;
 
-private:
+  private:
     void readClientSize();
 
     SupportLibrary& library_;

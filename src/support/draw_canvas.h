@@ -11,7 +11,7 @@ class AppWindow;
 class SupportLibrary;
 
 class DrawCanvas {
-public:
+  public:
     DrawCanvas(SupportLibrary& library, int x, int y, int width, int height, AppWindow& parent,
                int style = 0);
     DrawCanvas(const DrawCanvas&) = delete;
@@ -36,7 +36,7 @@ public:
     int halfHeight = 0;
     int lastFrame = 0;
 
-private:
+  private:
     void followClientArea();
 
     SupportLibrary& library_;

@@ -8,7 +8,7 @@ namespace support {
 class SupportLibrary;
 
 class InputState {
-public:
+  public:
     explicit InputState(SupportLibrary& library) : library_(&library) {}
 
     // 1 when the mouse lies in the area; all four edges count as inside.
@@ -47,7 +47,7 @@ public:
     int repeatKey = 0;
     int repeatModifiers = 0;
 
-private:
+  private:
     SupportLibrary* library_;
 };
 

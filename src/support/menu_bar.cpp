@@ -47,7 +47,9 @@ void MenuBar::addItem(const std::string& text, int tag, int flags, int hotKey, i
     append(text, items.at(currentMenu), false, tag, flags, hotKey, modifiers);
 }
 
-void MenuBar::refreshMenu() { library_.platform().backend().refreshMenu(library_.platform().menu()); }
+void MenuBar::refreshMenu() {
+    library_.platform().backend().refreshMenu(library_.platform().menu());
+}
 
 int MenuBar::itemIndex(int tag) const {
     for (std::size_t i = 0; i < codes.size(); ++i) {

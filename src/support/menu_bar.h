@@ -24,7 +24,7 @@ enum ItemState : int {
 };
 
 class MenuBar {
-public:
+  public:
     // The bar's first entry is a top-level menu; addItem adds to it until addMenu.
     MenuBar(SupportLibrary& library, const std::string& text, int tag, int disabled = 0,
             int hotKey = 0, int modifiers = 0);
@@ -51,7 +51,7 @@ public:
 
     static int tagOf(int code) { return static_cast<int>(static_cast<unsigned>(code) >> 1); }
 
-private:
+  private:
     int append(const std::string& text, int parent, bool isMenu, int tag, int flags, int hotKey,
                int modifiers);
 

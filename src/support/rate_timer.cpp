@@ -20,6 +20,8 @@ RateTimer::RateTimer(SupportLibrary& library, float rate,
     library_.platform().timers().add(this);
 }
 
-RateTimer::~RateTimer() { library_.platform().timers().remove(this); }
+RateTimer::~RateTimer() {
+    library_.platform().timers().remove(this);
+}
 
 } // namespace support

@@ -11,7 +11,7 @@ namespace support {
 class SupportLibrary;
 
 class RateTimer final : public platform::PlatformTimer {
-public:
+  public:
     // The period is 1000 / rate milliseconds, truncated: 16 ms at 60 per second.
     RateTimer(SupportLibrary& library, float rate,
               std::optional<platform::Event> customEvent = std::nullopt);
@@ -21,7 +21,7 @@ public:
 
     int rate = 0;
 
-private:
+  private:
     SupportLibrary& library_;
 };
 

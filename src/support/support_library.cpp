@@ -33,6 +33,8 @@ void SupportLibrary::waitEvent() {
     }
 }
 
-void SupportLibrary::frameHook() { frameMillis_ = platform_.clock().millis(); }
+void SupportLibrary::frameHook() {
+    frameMillis_ = platform_.clock().millis();
+}
 
 } // namespace support

@@ -11,7 +11,7 @@ namespace support {
 class RateTimer;
 
 class SupportLibrary {
-public:
+  public:
     // programPath is the executable's path as the system gave it.
     SupportLibrary(platform::Platform& platform, std::string programPath);
 
@@ -42,7 +42,7 @@ public:
     // The executable's path with "\" separators.
     const std::string& programPath() const { return programPath_; }
 
-private:
+  private:
     platform::Platform& platform_;
     std::string programPath_;
     platform::Event current_;

@@ -11,7 +11,7 @@ namespace testing_support {
 namespace {
 
 class Encoder {
-public:
+  public:
     Encoder() {
         vorbis_info_init(&info);
         vorbis_encode_init_vbr(&info, 1, 44100, 0.4f);
@@ -54,8 +54,7 @@ void writeOggTone(const std::string& systemPath, int frames) {
     ogg_packet header;
     ogg_packet headerComment;
     ogg_packet headerCode;
-    vorbis_analysis_headerout(&encoder.dsp, &encoder.comment, &header, &headerComment,
-                              &headerCode);
+    vorbis_analysis_headerout(&encoder.dsp, &encoder.comment, &header, &headerComment, &headerCode);
     ogg_stream_packetin(&encoder.stream, &header);
     ogg_stream_packetin(&encoder.stream, &headerComment);
     ogg_stream_packetin(&encoder.stream, &headerCode);

@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-Event eventOf(int kind, int data = 0) { return Event{kind, nullptr, data, 0, 0, 0}; }
+Event eventOf(int kind, int data = 0) {
+    return Event{kind, nullptr, data, 0, 0, 0};
+}
 
 TEST(EventQueue, HoldsAtMost255AndDropsFurtherPosts) {
     EventQueue queue;

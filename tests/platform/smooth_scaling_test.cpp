@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 class SmoothScaling : public ::testing::Test {
-protected:
+  protected:
     SmoothScaling() : target(16, 4), graphics(target) {
         target.fill(makePixel(0, 0, 0));
         graphics.setSmoothing(true);

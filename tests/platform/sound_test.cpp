@@ -24,7 +24,9 @@ void put16(std::vector<std::uint8_t>& out, int v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
-void putId(std::vector<std::uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
+void putId(std::vector<std::uint8_t>& out, const char* id) {
+    out.insert(out.end(), id, id + 4);
+}
 
 struct WavLayout {
     int format = 1;
@@ -56,7 +58,7 @@ std::vector<std::uint8_t> makeWav(const WavLayout& layout) {
     put16(out, layout.bits);
     putId(out, "data");
     put32(out, static_cast<std::uint32_t>(layout.declaredDataSize >= 0 ? layout.declaredDataSize
-                                                                      : layout.data.size()));
+                                                                       : layout.data.size()));
     out.insert(out.end(), layout.data.begin(), layout.data.end());
     return out;
 }
@@ -69,7 +71,9 @@ TEST(WavReader, DecodesPcmVariants) {
         std::vector<std::int16_t> samples;
     };
     const std::vector<Case> cases = {
-        {"16-bit mono", {1, 1, 44100, 16, {0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80}}, 1,
+        {"16-bit mono",
+         {1, 1, 44100, 16, {0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80}},
+         1,
          {1, 32767, -32768}},
         {"8-bit mono", {1, 1, 22050, 8, {0, 128, 255}}, 1, {-32768, 0, 32512}},
         {"16-bit stereo", {1, 2, 44100, 16, {1, 0, 2, 0, 3, 0, 4, 0}}, 2, {1, 2, 3, 4}},
@@ -113,7 +117,7 @@ TEST(WavReader, RefusesWhatItCannotPlay) {
 }
 
 class SoundFiles : public ::testing::Test {
-protected:
+  protected:
     SoundFiles() : folder(std::filesystem::temp_directory_path() / "quon_sound_test") {
         std::filesystem::create_directories(folder);
     }

@@ -22,8 +22,8 @@ TEST(Stream, IntsAreLittleEndianAndSigned) {
     MemoryStream stream;
     stream.writeInt(-2);
     stream.writeInt(0x12345678);
-    EXPECT_EQ(stream.bytes(), (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56,
-                                                         0x34, 0x12}));
+    EXPECT_EQ(stream.bytes(),
+              (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}));
     stream.seek(0);
     EXPECT_EQ(stream.readInt(), -2);
     EXPECT_EQ(stream.readInt(), 0x12345678);

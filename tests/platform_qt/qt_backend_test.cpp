@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 class QtBackendTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         unsetenv("QT_SCALE_FACTOR");
@@ -62,11 +62,11 @@ TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {
         unsigned scanCode;
         int key;
     };
-    for (const Case c : {Case{9, kKeyEscape}, Case{10, '1'}, Case{38, 'A'}, Case{53, 'X'},
-                         Case{67, kKeyF1}, Case{96, kKeyF1 + 11}, Case{113, kKeyLeft},
-                         Case{111, kKeyUp}, Case{114, kKeyRight}, Case{116, kKeyDown},
-                         Case{50, kKeyShift}, Case{37, kKeyControl}, Case{64, kKeyAlt},
-                         Case{127, kKeyPause}, Case{65, kKeySpace}, Case{36, kKeyEnter}}) {
+    for (const Case c :
+         {Case{9, kKeyEscape}, Case{10, '1'}, Case{38, 'A'}, Case{53, 'X'}, Case{67, kKeyF1},
+          Case{96, kKeyF1 + 11}, Case{113, kKeyLeft}, Case{111, kKeyUp}, Case{114, kKeyRight},
+          Case{116, kKeyDown}, Case{50, kKeyShift}, Case{37, kKeyControl}, Case{64, kKeyAlt},
+          Case{127, kKeyPause}, Case{65, kKeySpace}, Case{36, kKeyEnter}}) {
         EXPECT_EQ(virtualKeyFromScanCode(c.scanCode), c.key) << c.scanCode;
     }
     EXPECT_EQ(virtualKeyFromScanCode(255), 0);

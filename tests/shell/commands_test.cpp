@@ -14,7 +14,7 @@ namespace shell {
 namespace {
 
 class CommandsTest : public ProgramFixture {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(program->startUp());
         runFor(50);

@@ -9,7 +9,7 @@
 namespace shell {
 
 class GameFolder {
-public:
+  public:
     GameFolder() : previous_(std::filesystem::current_path()) {
         folder_ = std::filesystem::temp_directory_path() /
                   ("quon_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
@@ -30,7 +30,7 @@ public:
 
     const std::filesystem::path& path() const { return folder_; }
 
-private:
+  private:
     static inline int counter_ = 0;
     std::filesystem::path previous_;
     std::filesystem::path folder_;

@@ -29,7 +29,7 @@ struct NextRun {
 };
 
 class PersistenceTest : public ProgramFixture {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::remove("quonstravel.cfg");
         ASSERT_TRUE(program->startUp());
@@ -143,10 +143,10 @@ TEST_F(PersistenceTest, SavingAppendsTheExtensionAndCancellingChangesNothing) {
         std::string chosen;
         std::string saved;
     };
-    for (const Case& c : {Case{"levels\\one", "levels\\one.lvl"},
-                          Case{"levels\\two.LvL", "levels\\two.LvL"},
-                          Case{"levels\\three.txt", "levels\\three.txt.lvl"},
-                          Case{"levels\\four.", "levels\\four..lvl"}}) {
+    for (const Case& c :
+         {Case{"levels\\one", "levels\\one.lvl"}, Case{"levels\\two.LvL", "levels\\two.LvL"},
+          Case{"levels\\three.txt", "levels\\three.txt.lvl"},
+          Case{"levels\\four.", "levels\\four..lvl"}}) {
         headless->queueFile(c.chosen);
         command(kCommandSaveLevelSet);
         EXPECT_EQ(program->levelSetPath, c.saved);

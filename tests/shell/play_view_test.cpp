@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 
 class PlayViewTest : public ProgramFixture {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(program->startUp());
         // A still, empty sky, so every pixel comes from the screen under test.
@@ -126,8 +126,8 @@ TEST_F(PlayViewTest, ThePieceShrinksWhileFallingAndIsGoneAtGameOver) {
 
 TEST_F(PlayViewTest, FasterStarsShineBrighter) {
     const game::GameImages& images = program->resources->images;
-    const platform::Pixel core = images.star.pixel(images.star.width() / 2,
-                                                   images.star.height() / 2);
+    const platform::Pixel core =
+        images.star.pixel(images.star.width() / 2, images.star.height() / 2);
     ASSERT_EQ(platform::pixelRed(core), 255);
     struct Case {
         float speed;

@@ -14,7 +14,7 @@
 namespace shell {
 
 class ProgramFixture : public ::testing::Test {
-protected:
+  protected:
     ProgramFixture() {
         auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
         headless = backend.get();

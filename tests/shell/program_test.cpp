@@ -1,6 +1,6 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
-#include "program_fixture.h"
 #include "platform/key_codes.h"
+#include "program_fixture.h"
 #include "shell/command_tags.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
@@ -48,7 +48,8 @@ TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
     }
     // Spot checks against the texts as players see them.
     const support::MenuBar& bar = *program->menuBar;
-    EXPECT_EQ(menu.at(bar.items[bar.itemIndex(9)]).text, "&Alle Bl\xF6" "cke l\xF6schen");
+    EXPECT_EQ(menu.at(bar.items[bar.itemIndex(9)]).text, "&Alle Bl\xF6"
+                                                         "cke l\xF6schen");
     EXPECT_EQ(menu.at(bar.items[bar.itemIndex(9)]).hotModifiers, platform::kModControl);
     EXPECT_EQ(menu.at(bar.items[bar.itemIndex(kCommandQuit)]).hotKey, platform::kKeyEscape);
     struct Mark {

@@ -17,7 +17,7 @@ namespace {
 using platform::Event;
 
 class Wrappers : public ::testing::Test {
-protected:
+  protected:
     explicit Wrappers(platform::Size desktop = {1024, 768})
         : platform(makeBackend(desktop), std::make_unique<platform::TestClock>(5000)),
           library(platform, "/opt/game/quonstravel") {
@@ -68,7 +68,7 @@ struct ShapeCase {
 };
 
 class ShapeArithmetic : public Wrappers, public ::testing::WithParamInterface<ShapeCase> {
-protected:
+  protected:
     ShapeArithmetic() : Wrappers({1280, 1024}) {}
 };
 
@@ -93,23 +93,22 @@ TEST_P(ShapeArithmetic, LimitFitAndKeepReachable) {
     EXPECT_EQ(window.y, c.fittedY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop1280x1024, ShapeArithmetic,
-    ::testing::Values(
-        // Too large: limited, and then pushed to the top-left corner.
-        ShapeCase{100, 50, 2000, 1000, 1280, 1000, 0, 24, 100, 50},
-        // Entirely off to the left: moved back to 0; partly off: left alone.
-        ShapeCase{-900, 0, 800, 600, 800, 600, 0, 0, 0, 0},
-        ShapeCase{-700, 0, 800, 600, 800, 600, 0, 0, -700, 0},
-        // Beyond the right and bottom edges.
-        ShapeCase{1300, 1100, 800, 600, 800, 600, 480, 424, 480, 424}));
+INSTANTIATE_TEST_SUITE_P(Desktop1280x1024, ShapeArithmetic,
+                         ::testing::Values(
+                             // Too large: limited, and then pushed to the top-left corner.
+                             ShapeCase{100, 50, 2000, 1000, 1280, 1000, 0, 24, 100, 50},
+                             // Entirely off to the left: moved back to 0; partly off: left alone.
+                             ShapeCase{-900, 0, 800, 600, 800, 600, 0, 0, 0, 0},
+                             ShapeCase{-700, 0, 800, 600, 800, 600, 0, 0, -700, 0},
+                             // Beyond the right and bottom edges.
+                             ShapeCase{1300, 1100, 800, 600, 800, 600, 480, 424, 480, 424}));
 
 TEST_F(Wrappers, ShapeRoundTripsThroughVarInts) {
     AppWindow window = makeWindow(300, 20, 816, 659);
     platform::MemoryStream stream;
     window.saveShape(stream);
-    EXPECT_EQ(stream.bytes(), (std::vector<std::uint8_t>{0xAC, 0x02, 0x14, 0xB0, 0x06, 0x93,
-                                                         0x05}));
+    EXPECT_EQ(stream.bytes(),
+              (std::vector<std::uint8_t>{0xAC, 0x02, 0x14, 0xB0, 0x06, 0x93, 0x05}));
     AppWindow other = makeWindow(0, 0, 10, 10);
     stream.seek(0);
     other.loadShape(stream);
@@ -176,7 +175,7 @@ TEST_F(Wrappers, RateTimerPeriods) {
 }
 
 class FrameFilter : public Wrappers {
-protected:
+  protected:
     FrameFilter()
         : window(makeWindow(0, 0, 800, 620)),
           canvas(library, 0, 0, window.clientWidth, window.clientHeight, window),
@@ -245,7 +244,7 @@ TEST_F(FrameFilter, CanvasEventsPassOthersAnswerZero) {
 }
 
 class Menus : public Wrappers {
-protected:
+  protected:
     Menus() : bar(library, "&Game", 50) {
         bar.addItem("&New", 1, 0, platform::kKeyF1);
         bar.addItem("", 0, 0);

@@ -3,8 +3,8 @@
 
 #include "asset_tool/noise.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace assets {

@@ -369,9 +369,9 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
             }
             // Back from premultiplied, so the tint and the blend see straight colours.
             auto straight = [coverage](std::uint32_t v) {
-                return coverage == 0 ? 0u
-                                     : std::min<std::uint32_t>(
-                                           255u, (v * 255u + coverage / 2) / coverage);
+                return coverage == 0
+                           ? 0u
+                           : std::min<std::uint32_t>(255u, (v * 255u + coverage / 2) / coverage);
             };
             const Pixel colour = makePixel(static_cast<int>(straight((rb >> 16) & 0xFFu)),
                                            static_cast<int>(straight(ag & 0xFFu)),

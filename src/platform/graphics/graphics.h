@@ -19,7 +19,7 @@ struct Viewport {
 };
 
 class Graphics {
-public:
+  public:
     // Draws into the target; the target must outlive the graphics.
     explicit Graphics(Image& target);
 
@@ -83,7 +83,7 @@ public:
     // parts outside the target are left as they were. The viewport does not apply.
     void grab(Image& into, int x, int y) const;
 
-private:
+  private:
     // A pixel rectangle [x0, x1) x [y0, y1).
     struct PixelRect {
         int x0 = 0;
@@ -128,7 +128,7 @@ private:
     bool smoothing_ = false;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
-    std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
+    std::vector<Run> runs_;   // scratch for scaled draws, kept to avoid allocating per draw
     std::vector<Span> spans_; // the same for smoothed draws
 };
 

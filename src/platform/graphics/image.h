@@ -9,19 +9,29 @@ namespace platform {
 using Pixel = std::uint32_t;
 
 // The game computes colours that may fall outside 0..255.
-constexpr int clampComponent(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+constexpr int clampComponent(int v) {
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
 
 constexpr Pixel makePixel(int r, int g, int b, int a = 255) {
     return (static_cast<Pixel>(a & 255) << 24) | (static_cast<Pixel>(r & 255) << 16) |
            (static_cast<Pixel>(g & 255) << 8) | static_cast<Pixel>(b & 255);
 }
-constexpr int pixelAlpha(Pixel p) { return static_cast<int>(p >> 24); }
-constexpr int pixelRed(Pixel p) { return static_cast<int>((p >> 16) & 255); }
-constexpr int pixelGreen(Pixel p) { return static_cast<int>((p >> 8) & 255); }
-constexpr int pixelBlue(Pixel p) { return static_cast<int>(p & 255); }
+constexpr int pixelAlpha(Pixel p) {
+    return static_cast<int>(p >> 24);
+}
+constexpr int pixelRed(Pixel p) {
+    return static_cast<int>((p >> 16) & 255);
+}
+constexpr int pixelGreen(Pixel p) {
+    return static_cast<int>((p >> 8) & 255);
+}
+constexpr int pixelBlue(Pixel p) {
+    return static_cast<int>(p & 255);
+}
 
 class Image {
-public:
+  public:
     Image() = default;
     // A new image of one frame, every pixel 0 (transparent black).
     Image(int width, int height);
@@ -75,7 +85,7 @@ public:
     // Call after changing pixels directly.
     void pixelsChanged();
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     int frameWidth_ = 0;

@@ -12,13 +12,13 @@
 namespace platform {
 
 class ImageLoader {
-public:
+  public:
     // Data registered under a name is found before any file of that name.
     void registerFile(const std::string& name, const std::uint8_t* data, std::size_t size);
     // Absent when neither registered data nor a readable PNG file has that name.
     std::optional<Image> load(const std::string& path) const;
 
-private:
+  private:
     std::map<std::string, std::vector<std::uint8_t>> files_;
 };
 

@@ -12,7 +12,7 @@
 namespace platform {
 
 class HeadlessBackend final : public Backend {
-public:
+  public:
     struct Message {
         std::string caption;
         std::string text;
@@ -68,7 +68,7 @@ public:
     // Height of the virtual menu bar above the client area.
     static constexpr int kMenuBarHeight = 20;
 
-private:
+  private:
     Size desktop_;
     Shape shape_;
     std::string title_;

@@ -16,10 +16,14 @@ namespace {
 
 int buttonNumber(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return kMouseLeft;
-    case Qt::RightButton: return kMouseRight;
-    case Qt::MiddleButton: return kMouseMiddle;
-    default: return 0;
+    case Qt::LeftButton:
+        return kMouseLeft;
+    case Qt::RightButton:
+        return kMouseRight;
+    case Qt::MiddleButton:
+        return kMouseMiddle;
+    default:
+        return 0;
     }
 }
 

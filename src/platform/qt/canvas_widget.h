@@ -10,20 +10,20 @@ namespace platform {
 class Platform;
 
 class CanvasWidget final : public QWidget {
-public:
+  public:
     CanvasWidget(Platform& platform, QWidget* parent);
 
     // Shows the image at the next paint; the image must stay alive until the next call.
     void setFrame(const Image& image);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     Platform& platform_;
     const Image* frame_ = nullptr;
     bool framePending_ = false;

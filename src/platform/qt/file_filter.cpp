@@ -41,7 +41,8 @@ std::string toDialogFilter(const std::string& filter) {
     std::string result;
     for (const std::string& group : split(filter, ';')) {
         const auto colon = group.find(':');
-        const std::string description = colon == std::string::npos ? "Files" : group.substr(0, colon);
+        const std::string description =
+            colon == std::string::npos ? "Files" : group.substr(0, colon);
         const std::string extensions = colon == std::string::npos ? group : group.substr(colon + 1);
         if (!result.empty()) {
             result += ";;";

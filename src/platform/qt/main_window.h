@@ -10,16 +10,16 @@ namespace platform {
 class Platform;
 
 class MainWindow final : public QMainWindow {
-public:
+  public:
     MainWindow(Platform& platform, std::function<void()> onDeactivate);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     Platform& platform_;
     std::function<void()> onDeactivate_;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 class NoAltMenuStyle final : public QProxyStyle {
-public:
+  public:
     using QProxyStyle::QProxyStyle;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

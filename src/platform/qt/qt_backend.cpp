@@ -50,8 +50,7 @@ QString actionText(const MenuEntry& entry) {
 
 } // namespace
 
-QtBackend::QtBackend(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setStyle(new NoAltMenuStyle(QStyleFactory::create("Fusion")));
     app_->installEventFilter(this);
 }
@@ -61,7 +60,9 @@ QtBackend::~QtBackend() {
     delete window_;
 }
 
-void QtBackend::attach(Platform& platform) { Backend::attach(platform); }
+void QtBackend::attach(Platform& platform) {
+    Backend::attach(platform);
+}
 
 Size QtBackend::desktopSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -129,7 +130,9 @@ void QtBackend::showWindow() {
     activateWindow();
 }
 
-bool QtBackend::windowVisible() const { return window_ != nullptr && window_->isVisible(); }
+bool QtBackend::windowVisible() const {
+    return window_ != nullptr && window_->isVisible();
+}
 
 void QtBackend::activateWindow() {
     if (window_ == nullptr) {
@@ -221,8 +224,12 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text,
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     fromLatin1(caption), fromLatin1(text), QMessageBox::NoButton, window_);
     switch (buttons) {
-    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -230,10 +237,14 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text,
     const int result = box.exec();
     activateWindow();
     switch (result) {
-    case QMessageBox::Ok: return kAnswerOk;
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    default: return buttons == MessageButtons::YesNoCancel ? kAnswerCancel : 0;
+    case QMessageBox::Ok:
+        return kAnswerOk;
+    case QMessageBox::Yes:
+        return kAnswerYes;
+    case QMessageBox::No:
+        return kAnswerNo;
+    default:
+        return buttons == MessageButtons::YesNoCancel ? kAnswerCancel : 0;
     }
 }
 

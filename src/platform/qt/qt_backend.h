@@ -21,10 +21,10 @@ class CanvasWidget;
 class MainWindow;
 
 class QtBackend final : public QObject, public Backend {
-public:
-    using FileChooser = std::function<std::string(const std::string& title,
-                                                  const std::string& filter, bool save,
-                                                  const std::string& startPath)>;
+  public:
+    using FileChooser =
+        std::function<std::string(const std::string& title, const std::string& filter, bool save,
+                                  const std::string& startPath)>;
 
     QtBackend(int& argc, char** argv);
     ~QtBackend() override;
@@ -49,10 +49,10 @@ public:
     // Replaces the file dialog (tests drive this instead of a real dialog).
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct PendingRelease {
         int key;
         int modifiers;

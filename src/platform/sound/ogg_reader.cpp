@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kMaxSamples = 60u * 10u * 48000u * 2u;
 
 class VorbisFile {
-public:
+  public:
     explicit VorbisFile(const std::string& systemPath) {
         open_ = ov_fopen(systemPath.c_str(), &file_) == 0;
     }
@@ -27,7 +27,7 @@ public:
     bool open() const { return open_; }
     OggVorbis_File* get() { return &file_; }
 
-private:
+  private:
     OggVorbis_File file_{};
     bool open_ = false;
 };

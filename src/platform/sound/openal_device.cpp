@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 class OpenAlDevice final : public SoundDevice {
-public:
+  public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context, int channels)
         : device_(device), context_(context), sources_(static_cast<std::size_t>(channels), 0) {
         alGenSources(static_cast<ALsizei>(sources_.size()), sources_.data());
@@ -71,7 +71,7 @@ public:
         }
     }
 
-private:
+  private:
     ALuint sourceOf(int channel) const {
         return channel >= 0 && channel < static_cast<int>(sources_.size()) ? sources_[channel] : 0;
     }

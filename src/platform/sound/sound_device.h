@@ -9,7 +9,7 @@
 namespace platform {
 
 class SoundDevice {
-public:
+  public:
     static constexpr int kNoSound = 0;
 
     virtual ~SoundDevice() = default;
@@ -23,18 +23,18 @@ public:
 
 // Plays nothing; used where no sound output exists.
 class SilentSoundDevice final : public SoundDevice {
-public:
+  public:
     int upload(const SoundData& sound) override { return ++count_; }
     void play(int channel, int sound) override {}
     void setVolume(int channel, float volume) override {}
 
-private:
+  private:
     int count_ = 0;
 };
 
 // Remembers what was played, for tests.
 class RecordingSoundDevice final : public SoundDevice {
-public:
+  public:
     struct Play {
         int channel;
         int sound;
@@ -56,7 +56,7 @@ public:
     const std::vector<Play>& plays() const { return plays_; }
     const std::vector<float>& volumes() const { return volumes_; }
 
-private:
+  private:
     std::vector<SoundData> uploads_;
     std::vector<Play> plays_;
     std::vector<float> volumes_;
