@@ -26,15 +26,6 @@ constexpr std::array<CellChar, 7> kCellChars{{{'.', game::EMPTY},
                                               {'T', game::TELEPORTER},
                                               {'W', game::WORMHOLE}}};
 
-std::optional<game::CellCode> cellCodeOfChar(char character) {
-    for (const CellChar& entry : kCellChars) {
-        if (entry.character == character) {
-            return entry.code;
-        }
-    }
-    return std::nullopt;
-}
-
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) {
@@ -185,6 +176,15 @@ void Parser::finishLevel() {
 
 ParsedLevels parseLevelSources(std::string_view text) {
     return Parser().run(text);
+}
+
+std::optional<game::CellCode> cellCodeOfChar(char character) {
+    for (const CellChar& entry : kCellChars) {
+        if (entry.character == character) {
+            return entry.code;
+        }
+    }
+    return std::nullopt;
 }
 
 char cellCharOf(game::CellCode code) {

@@ -3,6 +3,7 @@
 
 #include "game/tlevel.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ struct ParsedLevels {
 // required.
 ParsedLevels parseLevelSources(std::string_view text);
 
+// The cell code of a character of the text; empty for a character that names no cell.
+std::optional<game::CellCode> cellCodeOfChar(char character);
 // The character of a cell code in the text; '?' for a code the text cannot write.
 char cellCharOf(game::CellCode code);
 

@@ -215,21 +215,28 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     }
 }
 
+Graphics::PixelRect Graphics::scaledArea(const Image& image, double left, double top,
+                                         const PixelRect& clip) const {
+    const AxisRange columns = coveredRange(left, scaleX_, image.frameWidth());
+    const AxisRange rows = coveredRange(top, scaleY_, image.frameHeight());
+    return {std::max(columns.first, clip.x0), std::max(rows.first, clip.y0),
+            std::min(columns.end, clip.x1), std::min(rows.end, clip.y1)};
+}
+
 void Graphics::drawScaled(const Image& image, int frame, double left, double top,
                           const PixelRect& clip) {
     const double sx = scaleX_;
     const double sy = scaleY_;
     const int fw = image.frameWidth();
     const int fh = image.frameHeight();
-    const AxisRange columns = coveredRange(left, sx, fw);
-    const AxisRange rows = coveredRange(top, sy, fh);
-    const int x0 = std::max(columns.first, clip.x0);
-    const int x1 = std::min(columns.end, clip.x1);
-    const int y0 = std::max(rows.first, clip.y0);
-    const int y1 = std::min(rows.end, clip.y1);
-    if (x0 >= x1 || y0 >= y1) {
+    const PixelRect area = scaledArea(image, left, top, clip);
+    if (area.empty()) {
         return;
     }
+    const int x0 = area.x0;
+    const int x1 = area.x1;
+    const int y0 = area.y0;
+    const int y1 = area.y1;
     const Tint tint = currentTint(currentColor(), currentAlpha255());
     const bool solid = blend_ == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
@@ -321,15 +328,14 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
                           const PixelRect& clip) {
     const int fw = image.frameWidth();
     const int fh = image.frameHeight();
-    const AxisRange columns = coveredRange(left, scaleX_, fw);
-    const AxisRange rows = coveredRange(top, scaleY_, fh);
-    const int x0 = std::max(columns.first, clip.x0);
-    const int x1 = std::min(columns.end, clip.x1);
-    const int y0 = std::max(rows.first, clip.y0);
-    const int y1 = std::min(rows.end, clip.y1);
-    if (x0 >= x1 || y0 >= y1) {
+    const PixelRect area = scaledArea(image, left, top, clip);
+    if (area.empty()) {
         return;
     }
+    const int x0 = area.x0;
+    const int x1 = area.x1;
+    const int y0 = area.y0;
+    const int y1 = area.y1;
     const Tint tint = currentTint(currentColor(), currentAlpha255());
     const bool solid = blend_ == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {

@@ -113,6 +113,8 @@ class Graphics {
     Pixel currentColor() const;
     int currentAlpha255() const;
     void drawUnscaled(const Image& image, int frame, int left, int top, const PixelRect& clip);
+    // The destination pixels a frame covers at the current scale, clipped.
+    PixelRect scaledArea(const Image& image, double left, double top, const PixelRect& clip) const;
     void drawScaled(const Image& image, int frame, double left, double top, const PixelRect& clip);
     void drawSmooth(const Image& image, int frame, double left, double top, const PixelRect& clip);
 

@@ -1,4 +1,5 @@
 // The level solver on tiny levels: verdicts, shortest solutions, the options, the limits.
+#include "level_set/level_source.h"
 #include "level_solver/level_solver.h"
 #include "level_solver/moves.h"
 #include "level_solver/rule_driver.h"
@@ -24,26 +25,7 @@ game::tlevel levelOf(const std::vector<std::string>& rows, game::CellPos start,
     level.grid.assign(rows[0].size(), std::vector<game::CellCode>(rows.size(), game::EMPTY));
     for (std::size_t y = 0; y < rows.size(); ++y) {
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            game::CellCode code = game::EMPTY;
-            switch (rows[y][x]) {
-            case '1':
-            case '2':
-            case '3':
-                code = rows[y][x] - '0';
-                break;
-            case 'R':
-                code = game::SAFE;
-                break;
-            case 'T':
-                code = game::TELEPORTER;
-                break;
-            case 'W':
-                code = game::WORMHOLE;
-                break;
-            default:
-                break;
-            }
-            level.grid[x][y] = code;
+            level.grid[x][y] = level_set::cellCodeOfChar(rows[y][x]).value_or(game::EMPTY);
         }
     }
     level.start = start;
