@@ -1,6 +1,10 @@
-// The level editor: its flags and the menu items it owns.
+// The level editor: the copies between working level and list, the menu and its commands.
 #include "editor/level_editor.h"
 
+#include "editor/grid_edits.h"
+#include "editor/random_level.h"
+#include "game/level_data.h"
+#include "game/options.h"
 #include "support/menu_bar.h"
 
 namespace editor {
@@ -8,21 +12,161 @@ namespace editor {
 namespace {
 
 constexpr int kEditorModeTag = 8;
-constexpr int kFirstEditorCommand = 9;
-constexpr int kLastEditorCommand = 12;
+constexpr int kClearTag = 9;
+constexpr int kFillTag = 10;
+constexpr int kRandomLevelTag = 11;
+constexpr int kResetHighscoresTag = 12;
+
+constexpr int kResetHighscoresText = 8;
+constexpr int kFillQuestionText = 27;
+constexpr int kClearQuestionText = 28;
 
 } // namespace
 
+int LevelEditor::levelCount() const {
+    return context_.levelData.levels.count();
+}
+
+int LevelEditor::current() const {
+    return context_.levelData.levels.clampIndex(context_.levelIndex);
+}
+
+game::tlevel& LevelEditor::working() {
+    return context_.levelData.workingLevel;
+}
+
+game::tlevel& LevelEditor::entry() {
+    return context_.levelData.levels[current()];
+}
+
+void LevelEditor::keepInside() {
+    game::tlevel& level = working();
+    game::LevelData& data = context_.levelData;
+    data.piecePos = clampedInto(data.piecePos, level);
+    level.start = clampedInto(level.start, level);
+    level.teleportTarget = clampedInto(level.teleportTarget, level);
+}
+
+void LevelEditor::store() {
+    // Through the level data, so a resized board is centred anew.
+    context_.levelData.copyLevel(entry(), working());
+}
+
+void LevelEditor::load() {
+    context_.levelData.loadLevel(working(), entry());
+    keepInside();
+}
+
+void LevelEditor::fetch() {
+    context_.levelData.copyLevel(working(), entry());
+    keepInside();
+}
+
+void LevelEditor::storeAndRestart() {
+    keepInside();
+    context_.levelData.loadLevel(entry(), working());
+}
+
+void LevelEditor::recount() {
+    working().recount(context_.options);
+}
+
+void LevelEditor::changed() {
+    modified = 1;
+}
+
 void LevelEditor::updateMenu() {
-    const bool editing = programState_ == kEditorState;
-    menuBar_.setItemState(kEditorModeTag, editing ? support::kItemChecked : 0);
-    for (int tag = kFirstEditorCommand; tag <= kLastEditorCommand; ++tag) {
-        menuBar_.setItemState(tag, editing ? 0 : support::kItemDisabled);
+    const bool editing = context_.programState == kEditorState;
+    support::MenuBar& menu = context_.menuBar;
+    menu.setItemState(kEditorModeTag, editing ? support::kItemChecked : 0);
+    for (int tag = kClearTag; tag <= kResetHighscoresTag; ++tag) {
+        menu.setItemState(tag, editing ? 0 : support::kItemDisabled);
     }
 }
 
-void LevelEditor::handleMenuCommand(int tag) {}
+void LevelEditor::pathStep() {
+    if (pathMode != 1) {
+        return;
+    }
+    game::LevelData& data = context_.levelData;
+    game::tlevel& level = working();
+    if (!level.inside(data.piecePos)) {
+        return;
+    }
+    game::CellCode& code = level.at(data.piecePos);
+    if (code >= game::EMPTY && code <= game::STEP3) {
+        ++code;
+        store();
+        changed();
+    } else if (code == game::TELEPORTER) {
+        data.piecePos = clampedInto(level.teleportTarget, level);
+    } else if (code == game::WORMHOLE) {
+        pathMode = 0;
+    }
+}
 
-void LevelEditor::handleInput() {}
+void LevelEditor::handleMenuCommand(int tag) {
+    switch (tag) {
+    case kClearTag:
+        clearBlocks();
+        break;
+    case kFillTag:
+        fillBlocks();
+        break;
+    case kRandomLevelTag:
+        randomLevel();
+        break;
+    case kResetHighscoresTag:
+        askResetHighscores();
+        break;
+    default:
+        break;
+    }
+}
+
+void LevelEditor::clearBlocks() {
+    const int answer =
+        context_.ask(context_.texts[kClearQuestionText], platform::MessageButtons::YesNoCancel);
+    if (answer == platform::kAnswerYes) {
+        replaceCode(working(), blockCode(currentBlock), game::EMPTY);
+        recount();
+    } else if (answer == platform::kAnswerNo) {
+        working().clear();
+    } else {
+        return;
+    }
+    store();
+    changed();
+}
+
+void LevelEditor::fillBlocks() {
+    const int answer =
+        context_.ask(context_.texts[kFillQuestionText], platform::MessageButtons::YesNoCancel);
+    if (answer == platform::kAnswerYes) {
+        fillAll(working(), blockCode(currentBlock));
+    } else if (answer == platform::kAnswerNo) {
+        replaceCode(working(), game::EMPTY, blockCode(currentBlock));
+    } else {
+        return;
+    }
+    recount();
+    store();
+    changed();
+}
+
+void LevelEditor::randomLevel() {
+    generateRandomLevel(working(), context_.random);
+    recount();
+    storeAndRestart();
+    changed();
+}
+
+void LevelEditor::askResetHighscores() {
+    const int answer =
+        context_.ask(context_.texts[kResetHighscoresText], platform::MessageButtons::OkCancel);
+    if (answer == platform::kAnswerOk) {
+        context_.resetHighscores();
+    }
+}
 
 } // namespace editor

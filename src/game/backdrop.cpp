@@ -2,6 +2,7 @@
 #include "game/backdrop.h"
 
 #include "game/game_images.h"
+#include "game/line_routines.h"
 #include "platform/graphics/graphics.h"
 #include "platform/random.h"
 
@@ -87,27 +88,16 @@ void Backdrop::drawBackdrop(platform::Graphics& graphics) {
     }
 }
 
-void drawOutline(platform::Graphics& graphics, int x, int y, int width, int height) {
-    const auto fx = static_cast<float>(x);
-    const auto fy = static_cast<float>(y);
-    const auto right = static_cast<float>(x + width - 1);
-    const auto bottom = static_cast<float>(y + height - 1);
-    graphics.drawLine(fx, fy, right, fy, false);
-    graphics.drawLine(right, fy, right, bottom, false);
-    graphics.drawLine(fx, fy, fx, bottom, false);
-    graphics.drawLine(fx, bottom, right, bottom, false);
-}
-
 void Backdrop::drawPlayFrame(platform::Graphics& graphics) const {
     const int playHeight = height_ - statusHeight_;
     graphics.setColor(128, 128, 128);
-    drawOutline(graphics, 4, 4, width_ - 8, playHeight - 8);
+    drawFrame(graphics, 4, 4, width_ - 8, playHeight - 8);
     graphics.setColor(255, 0, 0);
     graphics.setLineWidth(3.0f);
-    drawOutline(graphics, 3, 3, width_ - 4, playHeight - 4);
+    drawFrame(graphics, 3, 3, width_ - 4, playHeight - 4);
     graphics.setLineWidth(1.0f);
     graphics.setColor(255, 255, 255);
-    drawOutline(graphics, 0, 0, width_, playHeight);
+    drawFrame(graphics, 0, 0, width_, playHeight);
 }
 
 void Backdrop::drawMakerLogo(platform::Graphics& graphics) {

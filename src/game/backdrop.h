@@ -60,7 +60,4 @@ class Backdrop {
     int statusHeight_ = 0;
 };
 
-// Four one-pixel-wide lines around the rectangle, their end points left out.
-void drawOutline(platform::Graphics& graphics, int x, int y, int width, int height);
-
 } // namespace game

@@ -92,7 +92,18 @@ void Program::createGame() {
         levelData, *input, *options, *resources, platform_.random(), platform_.queue(), settings,
         movementKeys, geometry, programState, *this});
     gameState->applySettings(settings);
-    editor = std::make_unique<editor::LevelEditor>(*menuBar, programState);
+    editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
+        levelData, gameState->levelIndex, *input, *options, *menuBar, platform_.random(), texts,
+        geometry, programState, mainCanvas->width, mainCanvas->height, fileSettings.levelListLength,
+        font, resources->images, blockColors,
+        [this](const std::string& text, platform::MessageButtons buttons) {
+            return platform_.backend().messageBox(kApplicationTitle, text, buttons,
+                                                  platform::MessageIcon::Information);
+        },
+        [this] {
+            game::resetHighscores(highscores, platform_.random());
+            files::saveHighscoresInPlace(levelSetPath, highscores);
+        }});
     editor->updateMenu();
     commands_ = std::make_unique<Commands>(*this);
 }
@@ -255,6 +266,10 @@ void Program::paintScreen() {
         title->drawFooter(graphics, width, height);
         break;
     case kStateEditor:
+        editor->draw(graphics);
+        playView->draw(graphics);
+        playView->drawCorner(graphics);
+        break;
     case kStatePlaying:
         playView->draw(graphics);
         playView->drawCorner(graphics);

@@ -1,0 +1,279 @@
+// The editor's key commands: one table for each of Shift, Ctrl and Alt, and the plain keys.
+#include "editor/grid_edits.h"
+#include "editor/level_editor.h"
+#include "files/level_record.h"
+#include "game/level_data.h"
+#include "game/options.h"
+#include "platform/event.h"
+#include "platform/key_codes.h"
+#include "support/input_state.h"
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+using namespace platform;
+
+constexpr int kRemoveWarningText = 20;
+constexpr int kSecondsPerDigit = 10;
+
+int digitOf(int key) {
+    if (key >= kKey0 && key <= kKey0 + 9) {
+        return key - kKey0;
+    }
+    if (key >= kKeyNumpad0 && key <= kKeyNumpad0 + 9) {
+        return key - kKeyNumpad0;
+    }
+    return -1;
+}
+
+} // namespace
+
+void LevelEditor::handleKey(int key, int modifiers) {
+    switch (modifiers) {
+    case kModShift:
+        handleShiftKey(key);
+        break;
+    case kModControl:
+        handleCtrlKey(key);
+        break;
+    case kModAlt:
+        handleAltKey(key);
+        break;
+    default:
+        handlePlainKey(key);
+        break;
+    }
+}
+
+void LevelEditor::swapWithNeighbour(int direction) {
+    store();
+    const int from = current();
+    const int to = support::wrapIndex(from + direction, levelCount());
+    context_.levelData.levels.swap(from, to);
+    context_.levelIndex = to;
+    changed();
+}
+
+void LevelEditor::handleShiftKey(int key) {
+    switch (key) {
+    case kKeyLeft:
+    case kKeyUp:
+        swapWithNeighbour(-1);
+        break;
+    case kKeyRight:
+    case kKeyDown:
+        swapWithNeighbour(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void LevelEditor::pasteClipboard() {
+    game::LevelData& data = context_.levelData;
+    data.copyLevel(working(), data.clipboardLevel);
+    storeAndRestart();
+    changed();
+}
+
+void LevelEditor::exchangeWithClipboard() {
+    game::LevelData& data = context_.levelData;
+    entry().copyFrom(data.clipboardLevel);
+    data.clipboardLevel.copyFrom(working());
+    fetch();
+    storeAndRestart();
+    changed();
+}
+
+void LevelEditor::handleCtrlKey(int key) {
+    void (*rotation)(game::tlevel&) = nullptr;
+    switch (key) {
+    case kKeyLeft:
+        rotation = rotateLeft;
+        break;
+    case kKeyRight:
+        rotation = rotateRight;
+        break;
+    case kKeyUp:
+        rotation = rotateUp;
+        break;
+    case kKeyDown:
+        rotation = rotateDown;
+        break;
+    case letterKey('C'):
+        context_.levelData.clipboardLevel.copyFrom(working());
+        return;
+    case letterKey('V'):
+        pasteClipboard();
+        return;
+    case letterKey('X'):
+        exchangeWithClipboard();
+        return;
+    default:
+        return;
+    }
+    rotation(working());
+    store();
+    changed();
+}
+
+void LevelEditor::handleAltKey(int key) {
+    game::tlevel& level = working();
+    game::CellPos& piece = context_.levelData.piecePos;
+    bool resized = false;
+    switch (key) {
+    case kKeyLeft:
+        resized = dropColumn(level, piece);
+        break;
+    case kKeyRight:
+        resized = appendColumn(level, files::kMaxLevelSide);
+        break;
+    case kKeyUp:
+        resized = dropRow(level, piece);
+        break;
+    case kKeyDown:
+        resized = appendRow(level, files::kMaxLevelSide);
+        break;
+    default:
+        return;
+    }
+    if (resized) {
+        store();
+        changed();
+    }
+}
+
+void LevelEditor::moveCursor(int dx, int dy) {
+    const game::tlevel& level = working();
+    game::CellPos& piece = context_.levelData.piecePos;
+    piece.x = static_cast<int>(support::clampFloat(static_cast<float>(piece.x + dx), 0.0f,
+                                                   static_cast<float>(level.width() - 1)));
+    piece.y = static_cast<int>(support::clampFloat(static_cast<float>(piece.y + dy), 0.0f,
+                                                   static_cast<float>(level.height() - 1)));
+    pathStep();
+}
+
+void LevelEditor::setTime(int seconds) {
+    working().time = std::max(seconds, 0);
+    store();
+    changed();
+}
+
+void LevelEditor::goToLevel(int index) {
+    recount();
+    store();
+    context_.levelIndex = index;
+    load();
+}
+
+void LevelEditor::insertLevel() {
+    context_.levelData.levels.insert(current(), game::tlevel{});
+    fetch();
+    changed();
+}
+
+void LevelEditor::removeLevel() {
+    const int count = levelCount();
+    if (count <= 1) {
+        return;
+    }
+    if (context_.options.isOn(game::kOptionWarnOnLevelRemove)) {
+        const int answer =
+            context_.ask(context_.texts[kRemoveWarningText], MessageButtons::OkCancel);
+        // The key held through the question must not repeat afterwards.
+        context_.input.repeatKey = 0;
+        if (answer != kAnswerOk) {
+            return;
+        }
+    }
+    const int index = current();
+    context_.levelData.levels.remove(index);
+    if (index >= count - 1) {
+        context_.levelIndex = count - 2;
+    }
+    fetch();
+    changed();
+}
+
+void LevelEditor::handlePlainKey(int key) {
+    const int digit = digitOf(key);
+    if (digit >= 0) {
+        setTime(digit * kSecondsPerDigit);
+        return;
+    }
+    const bool overBoard = mouseOverBoard();
+    switch (key) {
+    case kKeyLeft:
+        moveCursor(-1, 0);
+        break;
+    case kKeyRight:
+        moveCursor(1, 0);
+        break;
+    case kKeyUp:
+        moveCursor(0, -1);
+        break;
+    case kKeyDown:
+        moveCursor(0, 1);
+        break;
+    case kKeyEnter:
+        pathMode = 1 - pathMode;
+        break;
+    case kKeyAdd:
+    case kKeyEquals:
+        setTime(working().time + 1);
+        break;
+    case kKeySubtract:
+    case kKeyMinus:
+        setTime(working().time - 1);
+        break;
+    case letterKey('T'):
+        if (overBoard) {
+            context_.levelData.piecePos = mouseCell();
+        }
+        break;
+    case letterKey('X'):
+        if (overBoard) {
+            working().start = mouseCell();
+            store();
+            changed();
+        }
+        break;
+    case letterKey('W'):
+        if (overBoard) {
+            working().teleportTarget = mouseCell();
+            store();
+            changed();
+        }
+        break;
+    case letterKey('G'):
+        if (overBoard) {
+            pickBlockType(mouseCell());
+        }
+        break;
+    case kKeyHome:
+        goToLevel(0);
+        break;
+    case kKeyEnd:
+        goToLevel(levelCount() - 1);
+        break;
+    case kKeyPageUp:
+        goToLevel(current() - 1 < 0 ? levelCount() - 1 : current() - 1);
+        break;
+    case kKeyPageDown:
+        goToLevel(current() + 1 >= levelCount() ? 0 : current() + 1);
+        break;
+    case kKeyInsert:
+        insertLevel();
+        break;
+    case kKeyDelete:
+        removeLevel();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace editor
