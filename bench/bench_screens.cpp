@@ -104,10 +104,22 @@ void wormholeTint(benchmark::State& state) {
     }
 }
 
+// The editor on a full 12 x 12 board, with a full clipboard and the list of the shipped set.
+void editorFullList(benchmark::State& state) {
+    Screens screens;
+    screens.playFullBoard();
+    shell::Program& program = *screens.program;
+    program.programState = shell::kStateEditor;
+    program.levelData.clipboardLevel = program.levelData.workingLevel;
+    program.gameState->levelIndex = 3;
+    runFrames(state, screens);
+}
+
 } // namespace
 
 BENCHMARK(titleZoom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
