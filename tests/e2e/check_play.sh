@@ -2,24 +2,6 @@
 # coarse look at the colours of the game's own screenshots.
 printf 'stars=0\nmoon=0\n' >quonstravel.ini
 
-# Counts the pixels of a region of a PNG whose colour passes an awk test on r, g, b.
-count_pixels() {
-    local file=$1 geometry=$2 test=$3
-    convert "$file" -crop "$geometry" +repage -depth 8 txt:- | tail -n +2 |
-        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/' |
-        awk "{ r = \$1; g = \$2; b = \$3; if ($test) n++ } END { print n + 0 }"
-}
-
-take_screenshot() {
-    local name=$1
-    xdotool key --clearmodifiers ctrl+o
-    for _ in $(seq 1 50); do
-        [ -f "$name" ] && return 0
-        sleep 0.1
-    done
-    fail "no $name written"
-}
-
 gold='r > 180 && g > 90 && b < 90'
 blue='r < 110 && g < 150 && b > 170'
 

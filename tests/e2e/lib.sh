@@ -46,4 +46,32 @@ screen_pixel() {
         sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
 }
 
+# Counts the pixels of a region of a PNG whose colour passes an awk test on r, g, b.
+count_pixels() {
+    local file=$1 geometry=$2 test=$3
+    convert "$file" -crop "$geometry" +repage -depth 8 txt:- | tail -n +2 |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/' |
+        awk "{ r = \$1; g = \$2; b = \$3; if ($test) n++ } END { print n + 0 }"
+}
+
+take_screenshot() {
+    local name=$1
+    xdotool key --clearmodifiers ctrl+o
+    for _ in $(seq 1 50); do
+        [ -f "$name" ] && return 0
+        sleep 0.1
+    done
+    fail "no $name written"
+}
+
+# The canvas's top-left corner on the screen, as "left top" (the canvas fills the window
+# below its menu bar).
+canvas_origin() {
+    xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ {left = $NF}
+        /Absolute upper-left Y/ {top = $NF}
+        /Height/ {height = $NF}
+        END {print left, top + height - 600}'
+}
+
 source "$1"
