@@ -93,6 +93,35 @@ TEST(RandomLevel, SameSeedSameLevelAndTheDrawsFollowTheWalk) {
     EXPECT_EQ(first.nextU32(), second.nextU32());
 }
 
+// Pinned results: a change in the order or kind of the draws changes these boards.
+TEST(RandomLevel, FixedSeedsGiveTheSameBoardsOnEveryBuild) {
+    struct Case {
+        std::uint64_t seed;
+        std::vector<std::string> rows;
+        game::CellPos start;
+        game::CellPos target;
+    };
+    for (const Case& c : {
+             Case{0, {"000042", "000024", "001233", "0000T1"}, {5, 1}, {5, 0}},
+             Case{7, {"122000", "013100", "114000", "140000"}, {1, 3}, {0, 0}},
+         }) {
+        SCOPED_TRACE(c.seed);
+        platform::Random random(c.seed);
+        tlevel level = sized(6, 4);
+        generateRandomLevel(level, random);
+        std::vector<std::string> rows(4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const game::CellCode code = level.grid[x][y];
+                rows[y] += code == game::TELEPORTER ? 'T' : static_cast<char>('0' + code);
+            }
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(level.start, c.start);
+        EXPECT_EQ(level.teleportTarget, c.target);
+    }
+}
+
 TEST(RandomLevel, SomeSeedPlacesATeleporterWithItsTargetOnTheGrid) {
     bool seen = false;
     for (std::uint64_t seed = 0; seed < 200 && !seen; ++seed) {

@@ -611,5 +611,29 @@ TEST_F(EditorTest, ReplacingTheLevelByASmallerOneKeepsThePieceOnTheGrid) {
     EXPECT_TRUE(working().inside(piece()));
 }
 
+TEST_F(EditorTest, ALevelEditedAndSavedWithF5ComesBackWithF8) {
+    numberedLevels(2);
+    openEditor();
+    program->editor->currentBlock = 4;
+    click(platform::kMouseLeft, cellX(3), cellY(3));
+    press(platform::kKeyRight, kModAlt);
+    headless->queueFile("levels\\Mine");
+    press(platform::functionKey(5));
+    EXPECT_EQ(modified(), 0);
+    EXPECT_EQ(program->levelSetPath, "levels\\Mine.lvl");
+
+    click(platform::kMouseRight, cellX(3), cellY(3));
+    press(platform::kKeyLeft, kModAlt);
+    ASSERT_EQ(entry(0).grid[3][3], game::EMPTY);
+    headless->queueFile("levels\\Mine.lvl");
+    press(platform::functionKey(8));
+    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(levelCount(), 2);
+    EXPECT_EQ(entry(0).grid[3][3], game::SAFE);
+    EXPECT_EQ(entry(0).width(), 13);
+    EXPECT_EQ(working().grid[3][3], game::SAFE);
+    EXPECT_EQ(modified(), 0);
+}
+
 } // namespace
 } // namespace shell
