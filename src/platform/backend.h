@@ -78,6 +78,11 @@ class Backend {
 
     // Takes in the operating system's messages, posting them through the platform.
     virtual void pump() = 0;
+    // Waits up to ms for the operating system's next message and takes it in; false where
+    // the backend cannot wait, so that the caller sleeps instead.
+    virtual bool waitForMessages(int ms) { return false; }
+    // Whether any of the canvas can be seen: not while the window is minimised or unmapped.
+    virtual bool canvasExposed() const { return true; }
 
   protected:
     Platform* platform_ = nullptr;

@@ -1,6 +1,8 @@
 // The platform services in one place: backend, event queue, clock, timers, random numbers.
 #include "platform/platform.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Platform::Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock,
@@ -17,6 +19,15 @@ std::optional<Event> Platform::nextEvent() {
         timers_.poll(clock_->millis(), queue_);
     }
     return queue_.poll();
+}
+
+void Platform::idle() {
+    // Never longer than this, so a clock that jumps still gets its timers polled.
+    constexpr int kLongestWait = 50;
+    const int wait = std::max(timers_.untilDue(clock_->millis(), kLongestWait), 1);
+    if (!backend_->waitForMessages(wait)) {
+        clock_->sleep(1);
+    }
 }
 
 void Platform::postCanvas(int kind, int data, int modifiers, int x, int y) {

@@ -42,6 +42,9 @@ class Platform {
     // The next waiting event after polling the timers; when none waits, the backend is
     // pumped once and the queue polled again.
     std::optional<Event> nextEvent();
+    // With nothing to do: waits for the system's next message or the next timer tick, where
+    // the backend can wait; else sleeps 1 ms.
+    void idle();
 
     // Entry points for backends. A key that is a hot key posts the hot key's event
     // instead of the key-down and answers true; the backend then sends no character.

@@ -36,4 +36,14 @@ void TimerService::poll(int now, EventQueue& queue) {
     }
 }
 
+int TimerService::untilDue(int now, int limit) const {
+    int wait = limit;
+    for (const PlatformTimer* timer : timers_) {
+        if (timer->running()) {
+            wait = std::min(wait, timer->untilDue(now));
+        }
+    }
+    return wait;
+}
+
 } // namespace platform

@@ -25,6 +25,8 @@ class PlatformTimer {
 
     // Posts one event per period that has passed by now.
     void poll(int now, EventQueue& queue);
+    // Milliseconds from now until the next tick is due; 0 when it is due already.
+    int untilDue(int now) const { return nextDue_ > now ? nextDue_ - now : 0; }
 
   private:
     int periodMs_;
@@ -40,6 +42,8 @@ class TimerService {
     void add(PlatformTimer* timer);
     void remove(PlatformTimer* timer);
     void poll(int now, EventQueue& queue);
+    // Milliseconds until the first running timer is due; limit when none is due sooner.
+    int untilDue(int now, int limit) const;
 
   private:
     std::vector<PlatformTimer*> timers_;

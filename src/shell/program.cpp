@@ -290,6 +290,7 @@ void Program::paintScreen() {
 
 void Program::paintFrame() {
     platform::Graphics& graphics = mainCanvas->graphics();
+    mainCanvas->beginFrame();
     graphics.clear();
     backdrop->drawBackdrop(graphics);
     paintScreen();

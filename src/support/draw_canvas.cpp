@@ -66,8 +66,20 @@ int DrawCanvas::filterEvent(int frameRate) {
     return event.source == gadget ? event.kind : 0;
 }
 
+void DrawCanvas::beginFrame() {
+    unseen_ = !library_.platform().backend().canvasExposed();
+    if (unseen_) {
+        graphics_.setViewport(0, 0, 0, 0);
+    }
+}
+
 void DrawCanvas::present() {
     library_.frameHook();
+    if (unseen_) {
+        unseen_ = false;
+        graphics_.setViewport(0, 0, width, height);
+        return;
+    }
     library_.platform().backend().present(backBuffer_);
 }
 

@@ -23,6 +23,10 @@ class DrawCanvas {
     // canvas, else 0.
     int filterEvent(int frameRate);
     // Runs the frame hook and shows the back buffer.
+    // Before a frame is drawn. While nobody can see the canvas, every screen still runs its
+    // frame, so animations and rules keep their pace, but all drawing is clipped away.
+    void beginFrame();
+    // Shows the frame; a frame drawn unseen only moves the frame clock on.
     void present();
 
     platform::Graphics& graphics() { return graphics_; }
@@ -42,6 +46,8 @@ class DrawCanvas {
     SupportLibrary& library_;
     platform::Image backBuffer_;
     platform::Graphics graphics_;
+    // The frame being drawn cannot be seen.
+    bool unseen_ = false;
 };
 
 } // namespace support

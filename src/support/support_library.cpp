@@ -26,10 +26,12 @@ void SupportLibrary::waitEvent() {
     for (;;) {
         const auto event = platform_.nextEvent();
         current_ = event.value_or(platform::Event{});
-        platform_.clock().sleep(1);
         if (current_.kind != platform::kEventNone) {
+            platform_.clock().sleep(1);
             return;
         }
+        // Nothing waiting: rest until the system or a timer has something.
+        platform_.idle();
     }
 }
 

@@ -1,4 +1,6 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
+#include "game/cell_codes.h"
+#include "game/game_state.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
 #include "shell/command_tags.h"
@@ -7,6 +9,8 @@
 #include "support/latin1.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -116,6 +120,36 @@ TEST_F(ProgramTest, ActivationDropsWaitingClicks) {
         }
     }
     EXPECT_EQ(kinds, (std::vector<int>{platform::kEventMouseMove}));
+}
+
+TEST_F(ProgramTest, AHiddenWindowShowsNoFramesWhileThePlayGoesOn) {
+    ASSERT_TRUE(program->startUp());
+    game::tlevel level;
+    for (auto& column : level.grid) {
+        std::fill(column.begin(), column.end(), game::SAFE);
+    }
+    level.grid[0][1] = game::EMPTY;
+    level.time = 100;
+    program->levelData.levels.replace({level});
+    platform->keyDown(platform::functionKey(1), 0);
+    runFor(100);
+    ASSERT_EQ(program->programState, kStatePlaying);
+
+    headless->setExposed(false);
+    const int shown = headless->framesPresented();
+    const int seconds = program->levelData.workingLevel.time;
+    // A step into the hole: the fall runs its frames and takes the life unseen.
+    platform->keyDown(platform::kKeyDown, 0);
+    platform->keyUp(platform::kKeyDown, 0);
+    runFor(3000);
+    EXPECT_EQ(headless->framesPresented(), shown);
+    EXPECT_LE(program->levelData.workingLevel.time, seconds - 2);
+    EXPECT_EQ(program->gameState->lives, 2);
+    EXPECT_EQ(program->gameState->phase, game::kPhasePlaying);
+
+    headless->setExposed(true);
+    runFor(100);
+    EXPECT_GT(headless->framesPresented(), shown + 3);
 }
 
 } // namespace

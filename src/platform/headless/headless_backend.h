@@ -49,6 +49,9 @@ class HeadlessBackend final : public Backend {
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
                             const std::string& startPath) override;
     void pump() override;
+    bool canvasExposed() const override { return exposed_; }
+    // A minimised or unmapped window is not exposed.
+    void setExposed(bool exposed) { exposed_ = exposed; }
 
     // Scripted answers, taken in order; without one a box answers OK / Yes and a
     // requester answers "" (cancelled).
@@ -75,6 +78,7 @@ class HeadlessBackend final : public Backend {
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool visible_ = false;
+    bool exposed_ = true;
     int activations_ = 0;
     int menuRefreshes_ = 0;
     int framesPresented_ = 0;

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,6 +55,9 @@ QString actionText(const MenuEntry& entry) {
 QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setStyle(new NoAltMenuStyle(QStyleFactory::create("Fusion")));
     app_->installEventFilter(this);
+    wake_ = new QTimer(this);
+    wake_->setSingleShot(true);
+    wake_->setTimerType(Qt::PreciseTimer);
 }
 
 QtBackend::~QtBackend() {
@@ -270,6 +275,20 @@ void QtBackend::pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     flushReleases();
+}
+
+bool QtBackend::waitForMessages(int ms) {
+    // Sleeps in the system's event wait, so input wakes the program at once and nothing
+    // spins between frames.
+    wake_->start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wake_->stop();
+    return true;
+}
+
+bool QtBackend::canvasExposed() const {
+    const QWindow* handle = window_ != nullptr ? window_->windowHandle() : nullptr;
+    return handle != nullptr && handle->isExposed();
 }
 
 bool QtBackend::ownsWidget(QObject* object) const {

@@ -14,6 +14,7 @@ class QAction;
 class QKeyEvent;
 class QApplication;
 class QMenu;
+class QTimer;
 
 namespace platform {
 
@@ -45,6 +46,8 @@ class QtBackend final : public QObject, public Backend {
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
                             const std::string& startPath) override;
     void pump() override;
+    bool waitForMessages(int ms) override;
+    bool canvasExposed() const override;
 
     // Replaces the file dialog (tests drive this instead of a real dialog).
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
@@ -68,6 +71,8 @@ class QtBackend final : public QObject, public Backend {
     bool ownsWidget(QObject* object) const;
 
     std::unique_ptr<QApplication> app_;
+    // Ends a wait for messages when the next timer tick of ours is due.
+    QTimer* wake_ = nullptr;
     MainWindow* window_ = nullptr;
     CanvasWidget* canvas_ = nullptr;
     std::vector<QAction*> actions_;
