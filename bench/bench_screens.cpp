@@ -104,6 +104,16 @@ void wormholeTint(benchmark::State& state) {
     }
 }
 
+// The floor every screen is measured against: clearing the canvas and presenting it.
+void clearAndPresent(benchmark::State& state) {
+    Screens screens;
+    support::DrawCanvas& canvas = *screens.program->mainCanvas;
+    for (auto _ : state) {
+        canvas.graphics().clear();
+        canvas.present();
+    }
+}
+
 // The editor on a full 12 x 12 board, with a full clipboard and the list of the shipped set.
 void editorFullList(benchmark::State& state) {
     Screens screens;
@@ -117,6 +127,7 @@ void editorFullList(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(clearAndPresent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleZoom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond);

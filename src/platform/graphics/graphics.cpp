@@ -15,6 +15,9 @@ namespace {
 
 using pixel_ops::Tint;
 
+// Rows up to this many pixels are blended inline.
+constexpr int kShortRow = 12;
+
 // Far outside any target, but small enough that sizes and spans still fit an int.
 constexpr double coordinateLimit = 1 << 28;
 
@@ -199,18 +202,27 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     for (int y = y0; y < y1; ++y, s += sourceStride, d += targetStride) {
         if (plain) {
             row_ops::copy(d, s, n);
-        } else if (solid) {
+            continue;
+        }
+        if (solid) {
             row_ops::copyTinted(d, s, n, tint);
-        } else if (untinted) {
+            continue;
+        }
+        // Invisible pixels change nothing: only the visible part of the row is blended.
+        const Image::RowRuns runs = image.rowRuns(frame, y - top);
+        const int from = std::clamp(runs.visibleFirst - sourceX, 0, n);
+        const int to = std::clamp(runs.visibleEnd - sourceX, from, n);
+        if (untinted) {
             // The opaque middle of the row is copied, only its ends are blended.
-            const Image::OpaqueRun run = image.opaqueRun(frame, y - top);
-            const int copyFrom = std::clamp(run.first - sourceX, 0, n);
-            const int copyTo = std::clamp(run.end - sourceX, copyFrom, n);
-            row_ops::blend(d, s, copyFrom);
+            const int copyFrom = std::clamp(runs.first - sourceX, from, to);
+            const int copyTo = std::clamp(runs.end - sourceX, copyFrom, to);
+            row_ops::blend(d + from, s + from, copyFrom - from);
             row_ops::copy(d + copyFrom, s + copyFrom, copyTo - copyFrom);
-            row_ops::blend(d + copyTo, s + copyTo, n - copyTo);
+            row_ops::blend(d + copyTo, s + copyTo, to - copyTo);
+        } else if (to - from <= kShortRow) {
+            row_ops::blendTintedShort(d + from, s + from, to - from, tint);
         } else {
-            row_ops::blendTinted(d, s, n, tint);
+            row_ops::blendTinted(d + from, s + from, to - from, tint);
         }
     }
 }

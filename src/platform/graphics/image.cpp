@@ -2,6 +2,7 @@
 #include "platform/graphics/image.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -37,32 +38,50 @@ bool isOpaque(Pixel p) {
     return pixelAlpha(p) == 255;
 }
 
-Image::OpaqueRun longestOpaqueRun(const Pixel* row, int width) {
-    Image::OpaqueRun best;
-    int x = 0;
-    while (x < width) {
-        const int first = static_cast<int>(std::find_if(row + x, row + width, isOpaque) - row);
-        const int end = static_cast<int>(
-            std::find_if(row + first, row + width, [](Pixel p) { return !isOpaque(p); }) - row);
-        if (end - first > best.end - best.first) {
-            best = {first, end};
-        }
-        x = end;
+bool isVisible(Pixel p) {
+    return pixelAlpha(p) != 0;
+}
+
+Image::RowRuns rowRunsOf(const Pixel* row, int width) {
+    Image::RowRuns runs;
+    const Pixel* end = row + width;
+    const Pixel* firstVisible = std::find_if(row, end, isVisible);
+    if (firstVisible == end) {
+        return runs;
     }
-    return best;
+    const auto lastVisible = std::find_if(std::make_reverse_iterator(end),
+                                          std::make_reverse_iterator(firstVisible), isVisible);
+    runs.visibleFirst = static_cast<int>(firstVisible - row);
+    runs.visibleEnd = static_cast<int>(lastVisible.base() - row);
+    runs.first = runs.end = runs.visibleFirst;
+    int x = runs.visibleFirst;
+    while (x < runs.visibleEnd) {
+        const int first =
+            static_cast<int>(std::find_if(row + x, row + runs.visibleEnd, isOpaque) - row);
+        const int last = static_cast<int>(
+            std::find_if(row + first, row + runs.visibleEnd, [](Pixel p) { return !isOpaque(p); }) -
+            row);
+        if (last - first > runs.end - runs.first) {
+            runs.first = first;
+            runs.end = last;
+        }
+        x = last;
+    }
+    return runs;
 }
 
 } // namespace
 
-void Image::pixelsChanged() {
+void Image::pixelsChanged() const {
+    runsStale_ = false;
     frameOpaque_.assign(static_cast<std::size_t>(frameCount_), 0);
-    opaqueRuns_.resize(static_cast<std::size_t>(frameCount_) * frameHeight_);
+    rowRuns_.resize(static_cast<std::size_t>(frameCount_) * frameHeight_);
     opaque_ = frameCount_ > 0;
     for (int frame = 0; frame < frameCount_; ++frame) {
         bool solid = true;
         for (int y = 0; y < frameHeight_; ++y) {
-            const OpaqueRun run = longestOpaqueRun(frameRow(frame, y), frameWidth_);
-            opaqueRuns_[static_cast<std::size_t>(frame) * frameHeight_ + y] = run;
+            const RowRuns run = rowRunsOf(frameRow(frame, y), frameWidth_);
+            rowRuns_[static_cast<std::size_t>(frame) * frameHeight_ + y] = run;
             solid = solid && run.first == 0 && run.end == frameWidth_;
         }
         frameOpaque_[static_cast<std::size_t>(frame)] = solid ? 1 : 0;

@@ -40,9 +40,16 @@ class Image {
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
 
-    Pixel* pixels() { return pixels_.data(); }
+    // Writing access marks what is known of the frames' alpha as out of date.
+    Pixel* pixels() {
+        runsStale_ = true;
+        return pixels_.data();
+    }
     const Pixel* pixels() const { return pixels_.data(); }
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    Pixel* row(int y) {
+        runsStale_ = true;
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     Pixel pixel(int x, int y) const { return row(y)[x]; }
     void setPixel(int x, int y, Pixel p) { row(y)[x] = p; }
@@ -71,21 +78,38 @@ class Image {
 
     // Every frame whose pixels all have alpha 255 draws as a plain copy: opaque() says so
     // of every frame, frameOpaque() of one.
-    bool opaque() const { return opaque_; }
-    bool frameOpaque(int frame) const { return validFrame(frame) && frameOpaque_[frame] != 0; }
-    // The longest run of columns [first, end) of row y of a frame whose pixels all have alpha
-    // 255 (empty when there is none): a draw copies it without looking at each pixel.
-    struct OpaqueRun {
+    bool opaque() const {
+        refreshRuns();
+        return opaque_;
+    }
+    bool frameOpaque(int frame) const {
+        refreshRuns();
+        return validFrame(frame) && frameOpaque_[frame] != 0;
+    }
+    // Columns of row y of a frame: [visibleFirst, visibleEnd) holds every pixel with alpha
+    // above 0, and [first, end) is the longest run of pixels with alpha 255 inside it (empty
+    // when there is none). A draw skips what is invisible and copies the opaque run without
+    // looking at each pixel.
+    struct RowRuns {
+        int visibleFirst = 0;
         int first = 0;
         int end = 0;
+        int visibleEnd = 0;
     };
-    OpaqueRun opaqueRun(int frame, int y) const {
-        return opaqueRuns_[static_cast<std::size_t>(frame) * frameHeight_ + y];
+    RowRuns rowRuns(int frame, int y) const {
+        refreshRuns();
+        return rowRuns_[static_cast<std::size_t>(frame) * frameHeight_ + y];
     }
-    // Call after changing pixels directly.
-    void pixelsChanged();
+    // Works out the frames' alpha anew; the draws do it themselves after pixels were written.
+    void pixelsChanged() const;
 
   private:
+    void refreshRuns() const {
+        if (runsStale_) {
+            pixelsChanged();
+        }
+    }
+
     int width_ = 0;
     int height_ = 0;
     int frameWidth_ = 0;
@@ -94,9 +118,11 @@ class Image {
     int framesPerRow_ = 1;
     int handleX_ = 0;
     int handleY_ = 0;
-    bool opaque_ = false;
-    std::vector<unsigned char> frameOpaque_;
-    std::vector<OpaqueRun> opaqueRuns_;
+    // What the draws know of the frames' alpha, worked out when first needed after a change.
+    mutable bool runsStale_ = false;
+    mutable bool opaque_ = false;
+    mutable std::vector<unsigned char> frameOpaque_;
+    mutable std::vector<RowRuns> rowRuns_;
     std::vector<Pixel> pixels_;
 };
 

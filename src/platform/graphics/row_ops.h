@@ -13,6 +13,14 @@ void blendColor(Pixel* d, int n, Pixel c, std::uint32_t a);
 void blend(Pixel* d, const Pixel* s, int n);
 // The same with the source tinted and its alpha scaled.
 void blendTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
+// blendTinted for a few pixels, such as a row of a star: inline, so the call and the
+// vector set-up do not cost more than the pixels themselves.
+inline void blendTintedShort(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint) {
+    for (int i = 0; i < n; ++i) {
+        const Pixel p = s[i];
+        d[i] = pixel_ops::blend(tint.apply(p), d[i], tint.alphaOf(p));
+    }
+}
 // The tinted source replaces the row, alpha and all.
 void copyTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
 
