@@ -7,11 +7,13 @@
 #include "platform/stream.h"
 #include "program_fixture.h"
 #include "shell/command_tags.h"
+#include "support/stream_helpers.h"
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace shell {
@@ -127,6 +129,32 @@ TEST_F(PersistenceTest, OptionsKeysAndWindowShapeSurviveTheNextStart) {
     EXPECT_EQ(next.program->movementKeys, (game::MovementKeys{'A', 'D', 'W', 'S'}));
     EXPECT_EQ(next.program->mainCanvas->width, 640);
     EXPECT_EQ(next.program->mainCanvas->height, 480);
+}
+
+TEST_F(PersistenceTest, AStoredWindowTooSmallToUseIsNotRestored) {
+    program->shutDown();
+    // The configuration starts with the window's shape: four varints.
+    std::ifstream in("quonstravel.cfg", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::MemoryStream old(bytes);
+    for (int i = 0; i < 4; ++i) {
+        support::readVarInt(old);
+    }
+    std::ofstream("quonstravel.cfg", std::ios::binary)
+        << std::string(4, '\0') << bytes.substr(static_cast<std::size_t>(old.position()));
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        NextRun next;
+        ASSERT_TRUE(next.program->startUp());
+        const platform::Shape shape = next.headless->windowShape();
+        EXPECT_EQ(shape.width, 800);
+        EXPECT_EQ(shape.height, 620);
+        EXPECT_EQ(shape.x, 112);
+        EXPECT_EQ(shape.y, 74);
+        EXPECT_EQ(next.program->mainCanvas->width, 800);
+        next.program->shutDown();
+    }
 }
 
 TEST_F(PersistenceTest, AGoodScoreIsNamedAndWrittenIntoTheLevelSetFile) {
