@@ -282,6 +282,20 @@ TEST_F(PersistenceTest, OnlyTheEditorSavesTheWorkingLevelIntoTheSet) {
     }
 }
 
+TEST_F(PersistenceTest, AFailedSaveLeavesListPathAndMarkAsTheyWere) {
+    command(kCommandEditorMode);
+    ASSERT_EQ(program->programState, kStateEditor);
+    program->levelData.workingLevel.grid[4][4] = game::STEP3;
+    program->editor->modified = 1;
+    program->highscores[0] = {9999, "Top"};
+    headless->queueFile("levels\\no such folder\\Set");
+    command(kCommandSaveLevelSet);
+    EXPECT_EQ(program->levelData.levels[0].grid[4][4], game::EMPTY);
+    EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
+    EXPECT_EQ(program->editor->modified, 1);
+    EXPECT_EQ(program->highscores[0].score, 9999);
+}
+
 TEST_F(PersistenceTest, SavingAppendsTheExtensionAndCancellingChangesNothing) {
     struct Case {
         std::string chosen;
