@@ -302,8 +302,9 @@ std::string QtBackend::runFileDialog(const std::string& title, const std::string
 }
 
 bool QtBackend::confirmReplace(const QString& path) {
-    const QString text =
-        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(path);
+    // Worded and named as the dialog's own question.
+    const QString text = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName());
     return QMessageBox::warning(window_, window_ != nullptr ? window_->windowTitle() : QString(),
                                 text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
