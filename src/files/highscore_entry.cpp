@@ -34,10 +34,18 @@ EntryKeyResult HighscoreEntry::handleKey(const support::InputState& input,
     if (nameEditor.editKey(name, input) == 0) {
         return EntryKeyResult::Editing;
     }
+    finishEntry(table);
+    return EntryKeyResult::NameEntered;
+}
+
+bool HighscoreEntry::finishEntry(const game::HighscoreTable& table) {
+    if (!entering()) {
+        return false;
+    }
     entryRank = 0;
     frameCount = 0;
-    lastEntryName = name;
-    return EntryKeyResult::NameEntered;
+    lastEntryName = table[static_cast<std::size_t>(entryIndex)].name;
+    return true;
 }
 
 bool HighscoreEntry::countFrame() {

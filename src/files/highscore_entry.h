@@ -45,6 +45,9 @@ class HighscoreEntry {
     bool entering() const { return entryRank != 0; }
     // Hands the input state's current event to the name entry.
     EntryKeyResult handleKey(const support::InputState& input, game::HighscoreTable& table);
+    // Ends a name entry in progress as Enter would; answers whether there was one, and so
+    // whether the table has to be written now.
+    bool finishEntry(const game::HighscoreTable& table);
     // Counts one drawn frame; answers true once the table has shown long enough without a
     // name entry and the title should start again.
     bool countFrame();

@@ -28,11 +28,16 @@ std::int64_t bytesLeft(const platform::Stream& in) {
     return std::max<std::int64_t>(0, in.size() - in.position());
 }
 
+bool fileHoldsLevelSet(const std::string& path) {
+    const auto reader = platform::FileStream::open(path, platform::FileStream::Mode::Read);
+    return reader && holdsExactlyALevelSet(*reader);
+}
+
 bool isLvlExtension(const std::string& extension) {
     std::string lower = extension;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == "lvl";
+    return lower == kLevelSetExtension;
 }
 
 } // namespace
@@ -47,7 +52,7 @@ void writeLevelSet(platform::Stream& out, const LevelSetContext& context) {
     }
 }
 
-std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in) {
+std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in, bool lastMayBeCut) {
     LevelSetRecord record;
     in.readByte();
     readHighscoreBlock(in, record.highscores);
@@ -57,13 +62,22 @@ std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in) {
     }
     record.levels.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        std::optional<game::tlevel> level = readLevelRecord(in, i == count - 1);
+        std::optional<game::tlevel> level = readLevelRecord(in, lastMayBeCut && i == count - 1);
         if (!level) {
             return std::nullopt;
         }
         record.levels.push_back(std::move(*level));
     }
     return record;
+}
+
+bool holdsExactlyALevelSet(platform::Stream& in) {
+    in.seek(0);
+    if (in.size() < 1 || in.readByte() != kFormatByte) {
+        return false;
+    }
+    in.seek(0);
+    return parseLevelSet(in, false).has_value() && in.position() == in.size();
 }
 
 void applyLevelSet(LevelSetRecord record, const LevelSetContext& context) {
@@ -92,8 +106,9 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
         return false;
     }
     // Opening for reading and writing falls back to creating the file afresh; a file we may
-    // write but not read would then lose its levels.
-    if (!platform::FileStream::open(path, platform::FileStream::Mode::Read)) {
+    // write but not read would then lose its levels. A path that names some other file (an
+    // edited configuration, say) leaves that file alone.
+    if (!fileHoldsLevelSet(path)) {
         return false;
     }
     auto stream = platform::FileStream::open(path, platform::FileStream::Mode::ReadWrite);
@@ -118,7 +133,8 @@ bool saveLevelSetFile(const std::string& path, const LevelSetContext& context) {
 }
 
 std::string levelSetSavePath(const std::string& chosen) {
-    return isLvlExtension(support::extensionOf(chosen)) ? chosen : chosen + ".lvl";
+    return isLvlExtension(support::extensionOf(chosen)) ? chosen
+                                                        : chosen + "." + kLevelSetExtension;
 }
 
 } // namespace files

@@ -35,13 +35,18 @@ struct LevelSetRecord {
 };
 
 inline const std::string kDefaultLevelSetPath = "levels\\Default.lvl";
+// The extension of level-set files, without its dot.
+inline const std::string kLevelSetExtension = "lvl";
 
 void writeLevelSet(platform::Stream& out, const LevelSetContext& context);
 
 // Reads a whole record. Empty (the file is refused) when the count is 0 or more than the
 // rest of the stream could hold at kMinLevelRecordBytes a level, or when a level is refused
-// (see readLevelRecord). Only the last level may be cut short: its missing cells are EMPTY.
-std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in);
+// (see readLevelRecord). Only the last level may be cut short, unless lastMayBeCut is
+// false: its missing cells are EMPTY.
+std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in, bool lastMayBeCut = true);
+// Whether the stream holds one whole level set and nothing else, as a ".lvl" file does.
+bool holdsExactlyALevelSet(platform::Stream& in);
 // Replaces the list and the table's entries, clamps the index, puts the piece on the
 // start of the current level. The working level is not touched.
 void applyLevelSet(LevelSetRecord record, const LevelSetContext& context);
@@ -49,7 +54,8 @@ void applyLevelSet(LevelSetRecord record, const LevelSetContext& context);
 bool readLevelSet(platform::Stream& in, const LevelSetContext& context);
 
 // Rewrites only the highscore block inside the file at path. Nothing happens, and nothing
-// is created, unless path names an existing file that opens for reading and writing.
+// is created, unless path names an existing file that opens for reading and writing and
+// holds exactly a level set (any other file there would be damaged by the write).
 bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highscores);
 // Reads the set from path; false when it does not open or is refused.
 bool loadCurrentLevelSet(const std::string& path, const LevelSetContext& context);

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -75,38 +77,67 @@ struct SettingKey {
     Apply apply;
 };
 
-Apply intInto(int Settings::*field) {
-    return [field](Settings& s, const std::string& v) { s.*field = parseSettingInt(v); };
+// The values a setting may take; one outside them gives the setting its default, since
+// the file is edited by hand and a slip must not stop the game (two billion stars would).
+template <typename T> struct Range {
+    T low;
+    T high;
+    bool holds(T value) const { return value >= low && value <= high; }
+};
+
+constexpr Range<int> kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+Apply intInto(int Settings::*field, Range<int> range) {
+    return [field, range](Settings& s, const std::string& v) {
+        const int value = parseSettingInt(v);
+        s.*field = range.holds(value) ? value : Settings{}.*field;
+    };
 }
 
-Apply floatInto(float Settings::*field) {
-    return [field](Settings& s, const std::string& v) { s.*field = parseSettingFloat(v); };
+Apply floatInto(float Settings::*field, Range<float> range) {
+    return [field, range](Settings& s, const std::string& v) {
+        const float value = parseSettingFloat(v);
+        s.*field = range.holds(value) ? value : Settings{}.*field;
+    };
 }
 
-Apply playIntInto(int game::PlaySettings::*field) {
-    return [field](Settings& s, const std::string& v) { s.play.*field = parseSettingInt(v); };
+Apply playIntInto(int game::PlaySettings::*field, Range<int> range) {
+    return [field, range](Settings& s, const std::string& v) {
+        const int value = parseSettingInt(v);
+        s.play.*field = range.holds(value) ? value : game::PlaySettings{}.*field;
+    };
 }
 
 const std::vector<SettingKey>& settingKeys() {
     static const std::vector<SettingKey> keys{
-        {"stars", intInto(&Settings::stars)},
-        {"star min speed", floatInto(&Settings::starMinSpeed)},
-        {"star max speed", floatInto(&Settings::starMaxSpeed)},
-        {"lives", playIntInto(&game::PlaySettings::lives)},
-        {"wormhole possibility", playIntInto(&game::PlaySettings::wormholePossibility)},
-        {"wormhole stay", playIntInto(&game::PlaySettings::wormholeStay)},
-        {"1 live up every", playIntInto(&game::PlaySettings::lifeUpEvery)},
-        {"volume", [](Settings& s, const std::string& v) { s.volume = parseSettingFloat(v); }},
-        {"delay", intInto(&Settings::repeatDelay)},
-        {"rate", intInto(&Settings::repeatRate)},
-        {"moon", intInto(&Settings::moon)},
+        {"stars", intInto(&Settings::stars, {0, 10000})},
+        {"star min speed", floatInto(&Settings::starMinSpeed, {0.0f, 100.0f})},
+        {"star max speed", floatInto(&Settings::starMaxSpeed, {0.0f, 100.0f})},
+        {"lives", playIntInto(&game::PlaySettings::lives, {0, 1000})},
+        {"wormhole possibility",
+         playIntInto(&game::PlaySettings::wormholePossibility, {0, 1000000})},
+        {"wormhole stay", playIntInto(&game::PlaySettings::wormholeStay, {0, 3600})},
+        // 0 or below gives no extra lives: every value has a meaning.
+        {"1 live up every", playIntInto(&game::PlaySettings::lifeUpEvery, kAnyInt)},
+        {"volume",
+         [](Settings& s, const std::string& v) {
+             const float volume = parseSettingFloat(v);
+             s.volume =
+                 Range<float>{0.0f, 1.0f}.holds(volume) ? std::optional(volume) : Settings{}.volume;
+         }},
+        {"delay", intInto(&Settings::repeatDelay, {1, 10000})},
+        {"rate", intInto(&Settings::repeatRate, {1, 10000})},
+        {"moon", intInto(&Settings::moon, kAnyInt)},
         // Read as an integer, kept as a float: "12.5" gives 12.
         {"score per second",
          [](Settings& s, const std::string& v) {
-             s.play.scorePerSecond = static_cast<float>(parseSettingInt(v));
+             const int value = parseSettingInt(v);
+             s.play.scorePerSecond = Range<int>{0, 100000}.holds(value)
+                                         ? static_cast<float>(value)
+                                         : game::PlaySettings{}.scorePerSecond;
          }},
-        {"score per block", playIntInto(&game::PlaySettings::scorePerBlock)},
-        {"level list length", intInto(&Settings::levelListLength)},
+        {"score per block", playIntInto(&game::PlaySettings::scorePerBlock, {0, 100000})},
+        {"level list length", intInto(&Settings::levelListLength, {1, 100})},
         {"use block colors",
          [](Settings& s, const std::string& v) {
              if (parseSettingInt(v) != 0) {

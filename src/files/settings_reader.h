@@ -17,7 +17,8 @@ int parseSettingInt(const std::string& text);
 float parseSettingFloat(const std::string& text);
 
 // One "key=value" line: the key lower-cased (A-Z only) without leading spaces, the value
-// without leading spaces. Lines without "=" and unknown keys change nothing.
+// without leading spaces. Lines without "=" and unknown keys change nothing; a value outside
+// the key's range (the settings template names them) gives the key its default.
 void applySettingLine(const std::string& line, Settings& settings);
 // Every line of the stream in order, so for plain values the last line wins. A stream
 // without a "stars" line leaves no stars.

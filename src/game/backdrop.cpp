@@ -73,7 +73,9 @@ void Backdrop::moveStar(tstar& star) {
 void Backdrop::drawBackdrop(platform::Graphics& graphics) {
     const float fastest = settings_.starMaxSpeed + settings_.starMinSpeed;
     for (tstar& star : stars) {
-        const int brightness = static_cast<int>(std::min(star.speed / fastest * 255.0f, 255.0f));
+        // Stars that all stand still (both speeds 0) shine fully.
+        const float share = fastest > 0.0f ? star.speed / fastest : 1.0f;
+        const int brightness = static_cast<int>(std::clamp(share * 255.0f, 0.0f, 255.0f));
         graphics.setColor(brightness, brightness, brightness);
         graphics.drawImage(images_.star, star.x, star.y);
         moveStar(star);

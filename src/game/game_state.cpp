@@ -82,6 +82,18 @@ void GameState::readState(platform::Stream& in) {
 }
 
 void GameState::restartLevel() {
+    // A restart never saves a life: a game that is over ends, and a fall costs its life
+    // first; when that was the last one, the game-over phase runs as after any fall.
+    if (phase == kPhaseGameOver) {
+        finishGameOver();
+        return;
+    }
+    if (phase == kPhaseFalling) {
+        loseLife();
+        if (phase == kPhaseGameOver) {
+            return;
+        }
+    }
     context_.levelData.loadLevel(working(), entry());
     wormholeTime = 0;
     phase = kPhasePlaying;
@@ -226,6 +238,8 @@ void GameState::winByWormhole() {
     phase = kPhaseWormholeWin;
     phaseFrames = kWormholeFrames;
     shownScore = score;
+    // A win cut short by a restart or a new game leaves its sweep half done.
+    sweepDone = 0;
     sweepX = working().width() - 1;
     sweepY = working().height() - 1;
 }

@@ -98,6 +98,8 @@ class GameState {
     void finishSolved();
     void finishGameOver();
     // The menu's restart: the level from its start with full time; lives and score stay.
+    // During a fall the life is lost first; in the game-over phase the game ends as its
+    // countdown would end it.
     void restartLevel();
 
     // The per-frame advance, in the order the play view runs it within one frame:

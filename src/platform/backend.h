@@ -72,9 +72,12 @@ class Backend {
     // Modal message box captioned with the title; answers a MessageAnswer.
     virtual int messageBox(const std::string& caption, const std::string& text,
                            MessageButtons buttons, MessageIcon icon) = 0;
-    // File requester; the empty string when cancelled. Paths use "\".
+    // File requester; the empty string when cancelled. Paths use "\". A save requester with
+    // a default suffix settles on the name withDefaultSuffix gives before it asks whether an
+    // existing file may be replaced.
     virtual std::string requestFile(const std::string& title, const std::string& filter, bool save,
-                                    const std::string& startPath) = 0;
+                                    const std::string& startPath,
+                                    const std::string& defaultSuffix = {}) = 0;
 
     // Takes in the operating system's messages, posting them through the platform.
     virtual void pump() = 0;

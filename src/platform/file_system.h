@@ -1,15 +1,18 @@
-// File types, the current directory and the "\" <-> "/" mapping at the file system.
+// File types, the current directory and the mapping of paths at the file system.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-enum class FileType { None = 0, File = 1, Folder = 2 };
+// Other is a FIFO, device or socket: there since the path names it, but never opened, since
+// reading one could block the program or never end.
+enum class FileType { None = 0, File = 1, Folder = 2, Other = 3 };
 
-// Program paths use "\"; the file system gets "/".
+// Program paths use "\" and Latin-1 characters; the file system gets "/" and UTF-8 names.
 std::string toSystemPath(const std::string& programPath);
-// Paths coming from the system get "\".
+// Paths coming from the system get "\" and Latin-1; a character beyond Latin-1 becomes "?",
+// and bytes that are no UTF-8 are taken as Latin-1 characters.
 std::string fromSystemPath(const std::string& systemPath);
 
 FileType fileType(const std::string& programPath);
@@ -17,5 +20,19 @@ FileType fileType(const std::string& programPath);
 std::string currentDirectory();
 bool removeFile(const std::string& programPath);
 bool renameFile(const std::string& from, const std::string& to);
+
+// The path at the end of the chain of symbolic links that starts at path; path itself when
+// it is no link. A chain that loops answers path.
+std::string followLinks(const std::string& programPath);
+// An existing file may be written over: the system allows it and the file's permission bits
+// are not all read-only, which counts even where the system would let us write anyway.
+bool isWritable(const std::string& programPath);
+// Gives the file at to the permission bits of the file at from.
+bool copyPermissions(const std::string& from, const std::string& to);
+
+// The name a save requester settles on: "." + suffix appended unless the file name's
+// extension already is suffix (ASCII letters in any case); an empty suffix changes nothing.
+// Works on program and system paths alike.
+std::string withDefaultSuffix(const std::string& path, const std::string& suffix);
 
 } // namespace platform

@@ -15,12 +15,21 @@ void HotKeys::unbind(int key, int modifiers) {
     std::erase_if(bindings_, [&](const Binding& b) { return b.key == key && b.modifiers == mods; });
 }
 
+void HotKeys::holdBack(int key, int modifiers, bool held) {
+    const int mods = modifiers & kHotKeyModifierMask;
+    for (Binding& b : bindings_) {
+        if (b.key == key && b.modifiers == mods) {
+            b.heldBack = held;
+        }
+    }
+}
+
 std::optional<Event> HotKeys::find(int key, int modifiers) const {
     const int mods = modifiers & kHotKeyModifierMask;
     const auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
         return b.key == key && b.modifiers == mods;
     });
-    if (it == bindings_.end()) {
+    if (it == bindings_.end() || it->heldBack) {
         return std::nullopt;
     }
     return it->event;

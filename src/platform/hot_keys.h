@@ -13,6 +13,9 @@ class HotKeys {
     // Replaces an earlier binding of the same key and modifiers.
     void bind(int key, int modifiers, const Event& event);
     void unbind(int key, int modifiers);
+    // A held-back binding stays bound but lets its key through as a plain key press,
+    // for a screen that needs the key for itself for a while.
+    void holdBack(int key, int modifiers, bool held);
     std::optional<Event> find(int key, int modifiers) const;
 
   private:
@@ -20,6 +23,7 @@ class HotKeys {
         int key;
         int modifiers;
         Event event;
+        bool heldBack = false;
     };
     std::vector<Binding> bindings_;
 };

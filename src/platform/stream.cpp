@@ -96,7 +96,9 @@ void MemoryStream::seek(std::int64_t position) {
 
 std::unique_ptr<FileStream> FileStream::open(const std::string& path, Mode mode) {
     const std::string systemPath = toSystemPath(path);
-    if (fileType(path) == FileType::Folder) {
+    // Only regular files: a FIFO or device would block or never end.
+    const FileType type = fileType(path);
+    if (type == FileType::Folder || type == FileType::Other) {
         return nullptr;
     }
     const char* flags = mode == Mode::Read ? "rb" : mode == Mode::Write ? "wb" : "r+b";

@@ -25,9 +25,33 @@ constexpr int kStatisticsLabelText = 13;
 constexpr int kStatisticsText = 22;
 constexpr int kEndGameQuestionText = 26;
 
+// Commands that neither leave the highscore screen nor touch the level set or its path;
+// every other command ends a name entry first.
+bool keepsNameEntry(int tag) {
+    switch (tag) {
+    case kCommandHighscores:
+    case kCommandStatistics:
+    case kCommandScreenshot:
+    case kCommandCanvas640:
+    case kCommandCanvas800:
+    // The editor's own commands do nothing outside the editor.
+    case kCommandClearBlocks:
+    case kCommandFillBlocks:
+    case kCommandRandomLevel:
+    case kCommandResetHighscores:
+        return true;
+    default:
+        return (tag >= game::kOptionFinishOnRedBlock && tag <= game::kOptionWarnOnEndGame) ||
+               tag >= kFirstLanguageTag;
+    }
+}
+
 } // namespace
 
 void Commands::dispatch(int tag) {
+    if (tag != 0 && !keepsNameEntry(tag)) {
+        program_.finishNameEntry();
+    }
     switch (tag) {
     case kCommandNewGame:
         newGame();
@@ -162,19 +186,23 @@ void Commands::loadLevelSet() {
 
 void Commands::saveLevelSet() {
     program_.levelSetPath = support::nearestExistingPath(program_.levelSetPath);
+    // The requester adds the extension itself, so its question before replacing a file
+    // sees the name that is saved.
     const std::string chosen = program_.platform().backend().requestFile(
         program_.texts[kSaveTitleText], program_.texts[kSaveFilterText], true,
-        program_.levelSetPath);
+        program_.levelSetPath, files::kLevelSetExtension);
     if (chosen.empty()) {
         return;
     }
     const std::string path = files::levelSetSavePath(chosen);
-    // The level as played or edited so far is saved with the list; a failed save leaves
-    // the list as it was.
+    // Only the editor's working level is a level as designed: during play it is worn down.
+    // A failed save leaves the list as it was.
     game::LevelData& data = program_.levelData;
     game::tlevel& entry = data.levels[data.levels.clampIndex(program_.gameState->levelIndex)];
     const game::tlevel before = entry;
-    entry.copyFrom(data.workingLevel);
+    if (program_.programState == kStateEditor) {
+        entry.copyFrom(data.workingLevel);
+    }
     if (!files::saveLevelSetFile(path, program_.levelSetContext())) {
         entry = before;
         return;

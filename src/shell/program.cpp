@@ -242,6 +242,17 @@ void Program::paintHighscores(platform::Graphics& graphics) {
     }
 }
 
+void Program::finishNameEntry() {
+    if (highscoreEntry.finishEntry(highscores)) {
+        files::saveHighscoresInPlace(levelSetPath, highscores);
+    }
+}
+
+void Program::holdBackQuitKey() {
+    const bool typing = programState == kStateHighscores && highscoreEntry.entering();
+    platform_.hotKeys().holdBack(platform::kKeyEscape, 0, typing);
+}
+
 void Program::handleHighscoreInput() {
     switch (highscoreEntry.handleKey(*input, highscores)) {
     case files::EntryKeyResult::NotEntering:
@@ -341,6 +352,7 @@ void Program::afterEvent() {
 void Program::handleWindowEvent(int kind) {
     switch (kind) {
     case platform::kEventWindowClose:
+        finishNameEntry();
         programState = kStateQuit;
         break;
     case platform::kEventWindowActivate:
@@ -373,9 +385,15 @@ void Program::iterate() {
         editor->handleMenuCommand(tag);
     }
     handleWindowEvent(mainWindow->filterEvent());
+    if (programState != kStateHighscores) {
+        // Whatever left the screen, the name typed so far is kept.
+        finishNameEntry();
+    }
+    holdBackQuitKey();
 }
 
 void Program::shutDown() {
+    finishNameEntry();
     files::writeConfigurationFile(files::configurationFilePath(library.programPath()),
                                   configuration());
 }

@@ -71,6 +71,9 @@ class Program final : private game::GameOverSink {
     // Hooks of the screens that arrive later; the commands call them.
     void restartTitle() { title->restart(); }
     void resetHighscoreScreen() { highscoreEntry.resetScreen(); }
+    // Ends a name entry in progress as Enter would and writes the table into the level-set
+    // file it belongs to; anything that leaves the table or replaces it runs this first.
+    void finishNameEntry();
     void beginKeyAssignment() {}
 
     platform::Platform& platform() { return platform_; }
@@ -129,6 +132,8 @@ class Program final : private game::GameOverSink {
     void applySettings();
     void restorePreviousRun();
     void handleHighscoreInput();
+    // While a name is typed, Escape ends the entry instead of quitting.
+    void holdBackQuitKey();
     void paintHighscores(platform::Graphics& graphics);
     files::ConfigurationState configuration();
 

@@ -5,6 +5,9 @@
 #include "support/stream_helpers.h"
 #include "support/support_library.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace support {
 
 AppWindow::AppWindow(SupportLibrary& library, const std::string& title_, int x_, int y_, int width_,
@@ -25,12 +28,31 @@ void AppWindow::readClientSize() {
 }
 
 void AppWindow::loadShape(platform::Stream& stream) {
-    x = readVarInt(stream);
-    y = readVarInt(stream);
-    width = readVarInt(stream);
-    height = readVarInt(stream);
+    const int storedX = readVarInt(stream);
+    const int storedY = readVarInt(stream);
+    const int storedWidth = readVarInt(stream);
+    const int storedHeight = readVarInt(stream);
+    // A window too small to take hold of would be saved again and stay that small.
+    if (storedWidth >= kMinRestoredWidth && storedHeight >= kMinRestoredHeight) {
+        x = storedX;
+        y = storedY;
+        width = storedWidth;
+        height = storedHeight;
+    }
     limitToDesktop();
     keepReachable();
+    if (!titleBarOnDesktop()) {
+        centerOnDesktop();
+    }
+}
+
+bool AppWindow::titleBarOnDesktop() const {
+    // 64-bit, since a damaged file may hold any int.
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t right =
+        std::min<std::int64_t>(std::int64_t{x} + width, library_.desktopWidth());
+    return right - left >= kMinVisible && y >= 0 &&
+           std::int64_t{y} + kMinVisible <= library_.desktopHeight();
 }
 
 void AppWindow::saveShape(platform::Stream& stream) const {

@@ -15,9 +15,17 @@ class SupportLibrary;
 
 class AppWindow {
   public:
+    // A restored shape smaller than this is dropped for the shape the window has.
+    static constexpr int kMinRestoredWidth = 160;
+    static constexpr int kMinRestoredHeight = 120;
+    // Pixels of the title bar that must lie on the desktop, or the window is centred.
+    static constexpr int kMinVisible = 64;
+
     AppWindow(SupportLibrary& library, const std::string& title, int x, int y, int width,
               int height, int style);
 
+    // Reads the shape, keeping the current one when the stored one is too small to use,
+    // and centres a window whose title bar would be out of reach.
     void loadShape(platform::Stream& stream);
     void saveShape(platform::Stream& stream) const;
     void applyShape();
@@ -43,6 +51,7 @@ class AppWindow {
 
   private:
     void readClientSize();
+    bool titleBarOnDesktop() const;
 
     SupportLibrary& library_;
 };

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 namespace files_test {
 namespace {
 
@@ -264,6 +269,85 @@ TEST_F(LevelSetOnDisk, HighscoresInPlaceWithoutAFileWriteNothing) {
     EXPECT_FALSE(files::saveHighscoresInPlace(folder.path("folder.lvl"), highscores));
     EXPECT_EQ(folder.names(), std::set<std::string>{"folder.lvl"});
     EXPECT_EQ(platform::fileType(folder.path("folder.lvl")), platform::FileType::Folder);
+}
+
+TEST_F(LevelSetOnDisk, HighscoresInPlaceLeaveEveryOtherFileAlone) {
+    makeLevels(2);
+    const Bytes set = writtenSet();
+    Bytes text;
+    for (const char c : std::string(";settings\nstars=400\nlives=3\n") + std::string(300, 'x')) {
+        text.push_back(static_cast<std::uint8_t>(c));
+    }
+    Bytes otherFormat = set;
+    otherFormat[0] = 1;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    for (const Case& c : {Case{"text", text}, Case{"set with more after it", concat({set, {7, 7}})},
+                          Case{"set cut short", slice(set, 0, set.size() - 1)},
+                          Case{"another format byte", otherFormat}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.path("other");
+        writeFile(path, c.bytes);
+        EXPECT_FALSE(files::saveHighscoresInPlace(path, highscores));
+        EXPECT_EQ(readFile(path), c.bytes);
+    }
+}
+
+TEST_F(LevelSetOnDisk, SavingFollowsLinksKeepsTheModeAndRefusesWhatItMayNotReplace) {
+    namespace fs = std::filesystem;
+    makeLevels(2);
+    const Bytes set = writtenSet();
+    const Bytes old{1, 2, 3};
+    const fs::path folderPath(platform::toSystemPath(folder.path("")));
+    struct Case {
+        const char* name;
+        // Makes what the save meets at "set.lvl"; answers the file whose bytes count.
+        std::function<fs::path()> prepare;
+        bool saved;
+    };
+    const std::vector<Case> cases{
+        {"link into a subfolder",
+         [&] {
+             fs::create_directory(folderPath / "real");
+             writeFile(folder.path("real\\target.lvl"), old);
+             fs::permissions(folderPath / "real" / "target.lvl", fs::perms(0640));
+             fs::create_symlink("real/target.lvl", folderPath / "set.lvl");
+             return folderPath / "real" / "target.lvl";
+         },
+         true},
+        {"read-only file",
+         [&] {
+             writeFile(folder.path("set.lvl"), old);
+             fs::permissions(folderPath / "set.lvl", fs::perms(0444));
+             return folderPath / "set.lvl";
+         },
+         false},
+        {"fifo",
+         [&] {
+             EXPECT_EQ(::mkfifo((folderPath / "set.lvl").c_str(), 0644), 0);
+             return folderPath / "set.lvl";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folderPath)) {
+            fs::remove_all(entry.path());
+        }
+        const fs::path target = c.prepare();
+        const fs::perms mode = fs::status(target).permissions();
+        const fs::file_type type = fs::status(target).type();
+        EXPECT_EQ(files::saveLevelSetFile(folder.path("set.lvl"), context()), c.saved);
+        EXPECT_EQ(fs::status(target).permissions(), mode);
+        EXPECT_EQ(fs::status(target).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(readFile(platform::fromSystemPath(target.string())), c.saved ? set : old);
+        }
+        EXPECT_EQ(fs::is_symlink(folderPath / "set.lvl"), target != folderPath / "set.lvl");
+        EXPECT_FALSE(fs::exists(target.string() + ".new"));
+    }
 }
 
 TEST_F(LevelSetOnDisk, FailedWriteKeepsTheOldFile) {

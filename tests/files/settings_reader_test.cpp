@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 namespace files_test {
 namespace {
@@ -76,8 +78,74 @@ TEST(SettingsReader, ExamplesOfTheValueSyntax) {
                                                 "rate=fast\r\n");
     EXPECT_FLOAT_EQ(settings.play.scorePerSecond, 12.0f);
     EXPECT_EQ(settings.repeatDelay, 500);
-    EXPECT_EQ(settings.repeatRate, 0);
+    // Letters read as 0, which no key repeat can run with: the default stays.
+    EXPECT_EQ(settings.repeatRate, 50);
 }
+
+struct RangeCase {
+    const char* key;
+    // The lowest and highest value taken, and one outside on either side.
+    const char* low;
+    const char* high;
+    const char* below;
+    const char* above;
+    std::function<double(const files::Settings&)> read;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.key;
+}
+
+class SettingRange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(SettingRange, TakesItsBoundsAndGivesTheDefaultOutsideThem) {
+    const RangeCase& c = GetParam();
+    const auto valueOf = [&c](const char* value) {
+        // An earlier line in range does not survive a later one out of range.
+        return c.read(settingsOf(std::string(c.key) + "=" + c.low + "\n" + c.key + "=" + value));
+    };
+    files::Settings defaults;
+    // The stars a file without a "stars" line leaves do not count as its default.
+    defaults.stars = files::Settings::kStartStars;
+    EXPECT_DOUBLE_EQ(valueOf(c.low), files::parseSettingFloat(c.low));
+    EXPECT_DOUBLE_EQ(valueOf(c.high), files::parseSettingFloat(c.high));
+    EXPECT_DOUBLE_EQ(valueOf(c.below), c.read(defaults));
+    EXPECT_DOUBLE_EQ(valueOf(c.above), c.read(defaults));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBoundedKey, SettingRange,
+    testing::Values(
+        RangeCase{"stars", "0", "10000", "-1", "2000000000", [](auto& s) { return s.stars; }},
+        RangeCase{"star min speed", "0", "100", "-0.5", "100.5",
+                  [](auto& s) { return s.starMinSpeed; }},
+        RangeCase{"star max speed", "0", "100", "-1", "1e9",
+                  [](auto& s) { return s.starMaxSpeed; }},
+        RangeCase{"lives", "0", "1000", "-1", "1001", [](auto& s) { return s.play.lives; }},
+        RangeCase{"wormhole possibility", "0", "1000000", "-1", "1000001",
+                  [](auto& s) { return s.play.wormholePossibility; }},
+        RangeCase{"wormhole stay", "0", "3600", "-5", "3601",
+                  [](auto& s) { return s.play.wormholeStay; }},
+        RangeCase{"volume", "0", "1", "-0.1", "1.5",
+                  [](auto& s) { return s.volume.value_or(-1.0f); }},
+        RangeCase{"delay", "1", "10000", "0", "10001", [](auto& s) { return s.repeatDelay; }},
+        RangeCase{"rate", "1", "10000", "-50", "$7FFFFFFF", [](auto& s) { return s.repeatRate; }},
+        RangeCase{"score per second", "0", "100000", "-10", "100001",
+                  [](auto& s) { return s.play.scorePerSecond; }},
+        RangeCase{"score per block", "0", "100000", "-10", "100001",
+                  [](auto& s) { return s.play.scorePerBlock; }},
+        RangeCase{"level list length", "1", "100", "0", "101",
+                  [](auto& s) { return s.levelListLength; }}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.key)) {
+            if (c != ' ') {
+                name += c;
+            }
+        }
+        return name;
+    });
 
 TEST(SettingsReader, LaterLinesWinAndUnknownOrBrokenLinesAreSkipped) {
     const files::Settings settings = settingsOf("stars=100\n"
@@ -153,8 +221,7 @@ TEST(SettingsReader, MissingFileKeepsTheFourHundredStars) {
 
 // The template shipped beside the game holds every key at the value a run has without it.
 TEST(SettingsReader, ShippedTemplateHoldsTheDefaults) {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                      "game" / "quonstravel.ini";
+    const auto path = std::filesystem::path(QUON_GAME_DIR) / "quonstravel.ini";
     files::Settings read;
     ASSERT_TRUE(files::readSettingsFile(platform::fromSystemPath(path.string()), read));
     const files::Settings defaults;

@@ -282,7 +282,7 @@ TEST_F(PlayState, NewGameTakesLivesFromTheSettingsAndClearsTheGame) {
 }
 
 TEST_F(PlayState, RestartLevelBringsTheLevelBackButKeepsLivesAndScore) {
-    startGame(makeLevel({"3S.3"}));
+    startGame(makeLevel({"3SS3"}));
     press(kRight);
     press(kRight);
     game.restartLevel();
@@ -292,6 +292,57 @@ TEST_F(PlayState, RestartLevelBringsTheLevelBackButKeepsLivesAndScore) {
     EXPECT_EQ(cell(0, 0), game::STEP3);
     EXPECT_EQ(game.lives, 3);
     EXPECT_EQ(game.score, 10);
+}
+
+TEST_F(PlayState, RestartLevelNeverSavesALife) {
+    struct Case {
+        const char* name;
+        int lives;
+        // Frames of the fall run before the restart; 50 lets it end first.
+        int fallFrames;
+        int livesAfter;
+        int phaseAfter;
+        int stateAfter;
+        std::vector<int> scoresSunk;
+        // The first block as the board shows it afterwards: worn while GAME OVER shows.
+        game::CellCode firstBlock;
+    };
+    for (const Case& c :
+         {Case{"fall, a life left", 1, 10, 0, game::kPhasePlaying, 3, {}, game::STEP3},
+          Case{"fall, last life", 0, 10, 0, game::kPhaseGameOver, 3, {}, game::STEP2},
+          Case{"game over", 0, 50, 0, game::kPhasePlaying, 4, {10}, game::STEP3}}) {
+        SCOPED_TRACE(c.name);
+        settings.lives = c.lives;
+        programState = 3;
+        sink.scores.clear();
+        startGame(makeLevel({"3.3"}));
+        press(kRight);
+        frames(c.fallFrames);
+        game.restartLevel();
+        EXPECT_EQ(game.lives, c.livesAfter);
+        EXPECT_EQ(game.phase, c.phaseAfter);
+        EXPECT_EQ(programState, c.stateAfter);
+        EXPECT_EQ(sink.scores, c.scoresSunk);
+        EXPECT_EQ(cell(0, 0), c.firstBlock);
+    }
+}
+
+TEST_F(Winning, EveryWormholeWinSweepsAfreshAfterAnInterruptedOne) {
+    startGame({wormholeLevel(), makeLevel({"S3"})});
+    press(kRight);
+    // The sweep is done; the win's count of the time left is not.
+    frames(150);
+    ASSERT_EQ(game.sweepDone, 1);
+    ASSERT_EQ(game.phase, game::kPhaseWormholeWin);
+    game.restartLevel();
+    const int before = game.score;
+
+    press(kRight);
+    frames(180);
+    // STEP3, STEP2 and STEP1 pay 30 + 20 + 10, then 60 seconds at 10.
+    EXPECT_EQ(game.score, before + 60 + 600);
+    EXPECT_EQ(game.levelIndex, 1);
+    EXPECT_EQ(game.sweepDone, 0);
 }
 
 TEST_F(PlayState, StateRoundTripsThroughAStreamAndAStaleLevelIndexIsLimited) {

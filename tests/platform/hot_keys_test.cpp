@@ -28,6 +28,23 @@ TEST(HotKeys, MatchExactModifiersAndRebind) {
     EXPECT_FALSE(keys.find(kKeyF1, 0));
 }
 
+TEST(HotKeys, AHeldBackKeyArrivesAsAKeyPressUntilReleased) {
+    Platform platform(std::make_unique<HeadlessBackend>(), std::make_unique<TestClock>());
+    const Event quit{kEventMenuAction, nullptr, 255, 0, 0, 0};
+    platform.hotKeys().bind(kKeyEscape, 0, quit);
+
+    platform.hotKeys().holdBack(kKeyEscape, 0, true);
+    EXPECT_FALSE(platform.keyDown(kKeyEscape, 0));
+    const auto key = platform.queue().poll();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->kind, kEventKeyDown);
+    EXPECT_EQ(key->data, kKeyEscape);
+
+    platform.hotKeys().holdBack(kKeyEscape, 0, false);
+    EXPECT_TRUE(platform.keyDown(kKeyEscape, 0));
+    EXPECT_EQ(platform.queue().poll(), quit);
+}
+
 TEST(HotKeys, PlatformPostsTheHotKeyEventInsteadOfTheKey) {
     Platform platform(std::make_unique<HeadlessBackend>(), std::make_unique<TestClock>());
     const Event close{kEventWindowClose, platform.windowGadget(), 0, 0, 0, 0};

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace platform {
@@ -61,6 +65,72 @@ TEST(Stream, FilesUseBackslashPathsAndLatin1Bytes) {
     EXPECT_EQ(in->readInt(), 0);
     EXPECT_FALSE(FileStream::open(path + ".missing", FileStream::Mode::Read));
     EXPECT_FALSE(FileStream::open(fromSystemPath(folder.string()), FileStream::Mode::Read));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FileSystem, PathsMapToUtf8NamesWithSlashesAndBack) {
+    struct Case {
+        const char* name;
+        std::string program;
+        std::string system;
+    };
+    for (const Case& c : {Case{"ascii", "levels\\Default.lvl", "levels/Default.lvl"},
+                          Case{"latin-1",
+                               "levels\\\xDC"
+                               "bung Sp\xE4t.lvl",
+                               "levels/\xC3\x9C"
+                               "bung Sp\xC3\xA4t.lvl"},
+                          Case{"top of latin-1", "\xFF\xA0", "\xC3\xBF\xC2\xA0"}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(toSystemPath(c.program), c.system);
+        EXPECT_EQ(fromSystemPath(c.system), c.program);
+    }
+    // Beyond Latin-1 no program string can hold the name; bytes that are no UTF-8 stand
+    // for themselves.
+    EXPECT_EQ(fromSystemPath("a/\xE2\x82\xAC.lvl"), "a\\?.lvl");
+    EXPECT_EQ(fromSystemPath("\xE4"
+                             "b\xC3"),
+              "\xE4"
+              "b\xC3");
+}
+
+TEST(FileSystem, ANameBeyondAsciiIsWrittenFoundAndReadBack) {
+    const auto folder = std::filesystem::temp_directory_path() / "quon_stream_names";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = fromSystemPath(folder.string()) + "\\Sp\xE4t.lvl";
+    {
+        auto out = FileStream::open(path, FileStream::Mode::Write);
+        ASSERT_TRUE(out);
+        out->writeBytes("x");
+        EXPECT_TRUE(out->close());
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "Sp\xC3\xA4t.lvl"));
+    EXPECT_EQ(fileType(path), FileType::File);
+    auto in = FileStream::open(path, FileStream::Mode::Read);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->readBytes(1), "x");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FileSystem, FifosAndDevicesAreNoFilesAndNeverOpen) {
+    const auto folder = std::filesystem::temp_directory_path() / "quon_stream_fifo";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto fifo = folder / "pipe.lvl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Held open both ways, so that a wrong open would not block the test.
+    const int holder = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    for (const std::string path : {fromSystemPath(fifo.string()), std::string("\\dev\\null")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(fileType(path), FileType::Other);
+        for (const auto mode :
+             {FileStream::Mode::Read, FileStream::Mode::Write, FileStream::Mode::ReadWrite}) {
+            EXPECT_FALSE(FileStream::open(path, mode));
+        }
+    }
+    ::close(holder);
     std::filesystem::remove_all(folder);
 }
 

@@ -57,6 +57,30 @@ TEST_F(QtBackendTest, HiddenWindowHasItsMenuBarRoomBeforeTheMenusExist) {
     EXPECT_TRUE(qt->windowVisible());
 }
 
+TEST_F(QtBackendTest, ASaveRequesterSettlesOnTheNameWithItsDefaultSuffix) {
+    std::string answer;
+    qt->setFileChooser([&answer](const std::string&, const std::string&, bool, const std::string&) {
+        return answer;
+    });
+    struct Case {
+        std::string typed;
+        bool save;
+        std::string suffix;
+        std::string chosen;
+    };
+    for (const Case& c :
+         {Case{"levels\\Default", true, "lvl", "levels\\Default.lvl"},
+          Case{"levels\\Mine.LvL", true, "lvl", "levels\\Mine.LvL"},
+          Case{"levels\\Mine.txt", true, "lvl", "levels\\Mine.txt.lvl"},
+          Case{"old.lvl\\Mine", true, "lvl", "old.lvl\\Mine.lvl"},
+          Case{"levels\\Default", true, "", "levels\\Default"},
+          Case{"levels\\Default", false, "lvl", "levels\\Default"}, Case{"", true, "lvl", ""}}) {
+        SCOPED_TRACE(c.typed);
+        answer = c.typed;
+        EXPECT_EQ(qt->requestFile("Save", "lvl", c.save, "levels\\", c.suffix), c.chosen);
+    }
+}
+
 TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {
     struct Case {
         unsigned scanCode;

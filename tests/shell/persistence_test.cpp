@@ -7,9 +7,14 @@
 #include "platform/stream.h"
 #include "program_fixture.h"
 #include "shell/command_tags.h"
+#include "support/stream_helpers.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -64,6 +69,15 @@ class PersistenceTest : public ProgramFixture {
             path, files::LevelSetContext{data, table, index, *program->options}));
         return {table.begin(), table.end()};
     }
+
+    std::vector<game::tlevel> levelsInFile(const std::string& path) {
+        game::LevelData data;
+        game::HighscoreTable table;
+        int index = 0;
+        EXPECT_TRUE(files::loadCurrentLevelSet(
+            path, files::LevelSetContext{data, table, index, *program->options}));
+        return data.levels.all();
+    }
 };
 
 TEST_F(PersistenceTest, AnUnsavedEditSurvivesTheNextStart) {
@@ -117,6 +131,32 @@ TEST_F(PersistenceTest, OptionsKeysAndWindowShapeSurviveTheNextStart) {
     EXPECT_EQ(next.program->mainCanvas->height, 480);
 }
 
+TEST_F(PersistenceTest, AStoredWindowTooSmallToUseIsNotRestored) {
+    program->shutDown();
+    // The configuration starts with the window's shape: four varints.
+    std::ifstream in("quonstravel.cfg", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::MemoryStream old(bytes);
+    for (int i = 0; i < 4; ++i) {
+        support::readVarInt(old);
+    }
+    std::ofstream("quonstravel.cfg", std::ios::binary)
+        << std::string(4, '\0') << bytes.substr(static_cast<std::size_t>(old.position()));
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        NextRun next;
+        ASSERT_TRUE(next.program->startUp());
+        const platform::Shape shape = next.headless->windowShape();
+        EXPECT_EQ(shape.width, 800);
+        EXPECT_EQ(shape.height, 620);
+        EXPECT_EQ(shape.x, 112);
+        EXPECT_EQ(shape.y, 74);
+        EXPECT_EQ(next.program->mainCanvas->width, 800);
+        next.program->shutDown();
+    }
+}
+
 TEST_F(PersistenceTest, AGoodScoreIsNamedAndWrittenIntoTheLevelSetFile) {
     headless->queueFile("levels\\Mine");
     command(kCommandSaveLevelSet);
@@ -138,6 +178,124 @@ TEST_F(PersistenceTest, AGoodScoreIsNamedAndWrittenIntoTheLevelSetFile) {
     EXPECT_EQ(table[9].score, 700);
 }
 
+TEST_F(PersistenceTest, EveryWayOutOfANameEntryWritesTheNameFirst) {
+    headless->queueFile("levels\\Mine");
+    command(kCommandSaveLevelSet);
+    ASSERT_EQ(program->levelSetPath, "levels\\Mine.lvl");
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        int stateAfter;
+    };
+    const std::vector<Case> cases{
+        {"Escape", [this] { typeKey(platform::kKeyEscape); }, kStateHighscores},
+        {"AltX", [this] { platform->keyDown('X', platform::kModAlt); }, kStateQuit},
+        {"Close", [this] { platform->windowEvent(platform::kEventWindowClose, 0, 0); }, kStateQuit},
+        {"QuitItem", [this] { platform->menuCommand(kCommandQuit); }, kStateQuit},
+        {"NewGame", [this] { platform->keyDown(platform::functionKey(1), 0); }, kStatePlaying},
+        {"Restart", [this] { platform->keyDown(platform::functionKey(2), 0); }, kStatePlaying},
+        {"Editor", [this] { platform->keyDown(platform::functionKey(4), 0); }, kStateEditor},
+        {"Keys", [this] { platform->keyDown('K', platform::kModControl); }, kStateKeyBindings},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program->programState = kStateTitle;
+        startGameAndLoseWith(1000);
+        ASSERT_TRUE(program->highscoreEntry.entering());
+        for (const char letter : std::string(c.name)) {
+            typeKey(std::toupper(letter), letter);
+        }
+        c.leave();
+        runFor(50);
+        EXPECT_EQ(program->programState, c.stateAfter);
+        EXPECT_FALSE(program->highscoreEntry.entering());
+        EXPECT_EQ(program->highscoreEntry.lastEntryName, c.name);
+        EXPECT_EQ(tableInFile("levels\\Mine.lvl")[5].name, c.name);
+    }
+}
+
+TEST_F(PersistenceTest, LoadingAnotherSetEndsTheEntryInTheFileItBelongsTo) {
+    program->highscores[0] = {5000, "Other"};
+    headless->queueFile("levels\\Other");
+    command(kCommandSaveLevelSet);
+    game::resetHighscores(program->highscores, platform->random());
+    headless->queueFile("levels\\Mine");
+    command(kCommandSaveLevelSet);
+
+    startGameAndLoseWith(1000);
+    typeKey('Z', 'Z');
+    headless->queueFile("levels\\Other.lvl");
+    platform->keyDown(platform::functionKey(8), 0);
+    runFor(50);
+    ASSERT_EQ(program->levelSetPath, "levels\\Other.lvl");
+    EXPECT_EQ(tableInFile("levels\\Mine.lvl")[5].name, "Z");
+    // Keys typed now are no name entry's: the other set's table stays as it was.
+    typeKey('Q', 'Q');
+    typeKey(platform::kKeyEnter);
+    for (const auto& table :
+         {tableInFile("levels\\Other.lvl"),
+          std::vector<game::tscorelist>(program->highscores.begin(), program->highscores.end())}) {
+        EXPECT_EQ(table[0].name, "Other");
+        for (const auto& row : table) {
+            EXPECT_NE(row.name, "Z");
+            EXPECT_NE(row.name, "ZQ");
+        }
+    }
+}
+
+TEST_F(PersistenceTest, OnlyTheEditorSavesTheWorkingLevelIntoTheSet) {
+    game::LevelData& data = program->levelData;
+    game::tlevel designed;
+    designed.grid[0][0] = game::STEP2;
+    designed.grid[1][0] = game::STEP2;
+    designed.grid[2][0] = game::STEP1;
+    designed.recount(*program->options);
+    struct Case {
+        const char* name;
+        int state;
+        bool stored;
+    };
+    for (const Case c : {Case{"playing", kStatePlaying, false}, Case{"title", kStateTitle, false},
+                         Case{"editor", kStateEditor, true}}) {
+        SCOPED_TRACE(c.name);
+        data.levels.replace({designed});
+        program->programState = kStateTitle;
+        command(c.state == kStateEditor ? kCommandEditorMode : kCommandNewGame);
+        if (c.state == kStatePlaying) {
+            // One step wears the first block down; the clock runs down a little.
+            typeKey(platform::kKeyRight);
+            runFor(2100);
+            ASSERT_EQ(data.workingLevel.grid[0][0], game::STEP1);
+            ASSERT_LT(data.workingLevel.time, 60);
+        } else {
+            data.workingLevel.grid[0][0] = game::STEP3;
+            data.workingLevel.time = 17;
+        }
+        program->programState = c.state;
+        headless->queueFile("levels\\Saved");
+        command(kCommandSaveLevelSet);
+        ASSERT_EQ(program->levelSetPath, "levels\\Saved.lvl");
+        const game::tlevel saved = levelsInFile("levels\\Saved.lvl").at(0);
+        EXPECT_EQ(saved.grid, c.stored ? data.workingLevel.grid : designed.grid);
+        EXPECT_EQ(saved.time, c.stored ? 17 : 60);
+        EXPECT_EQ(data.levels[0].grid, saved.grid);
+    }
+}
+
+TEST_F(PersistenceTest, AFailedSaveLeavesListPathAndMarkAsTheyWere) {
+    command(kCommandEditorMode);
+    ASSERT_EQ(program->programState, kStateEditor);
+    program->levelData.workingLevel.grid[4][4] = game::STEP3;
+    program->editor->modified = 1;
+    program->highscores[0] = {9999, "Top"};
+    headless->queueFile("levels\\no such folder\\Set");
+    command(kCommandSaveLevelSet);
+    EXPECT_EQ(program->levelData.levels[0].grid[4][4], game::EMPTY);
+    EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
+    EXPECT_EQ(program->editor->modified, 1);
+    EXPECT_EQ(program->highscores[0].score, 9999);
+}
+
 TEST_F(PersistenceTest, SavingAppendsTheExtensionAndCancellingChangesNothing) {
     struct Case {
         std::string chosen;
@@ -155,6 +313,31 @@ TEST_F(PersistenceTest, SavingAppendsTheExtensionAndCancellingChangesNothing) {
     const std::string before = program->levelSetPath;
     command(kCommandSaveLevelSet); // no file queued: the requester is cancelled
     EXPECT_EQ(program->levelSetPath, before);
+    // The requester adds the extension itself, so it asks about the name that is written.
+    EXPECT_EQ(headless->fileRequests().back().defaultSuffix, "lvl");
+}
+
+TEST_F(PersistenceTest, ASetRoundTripsThroughANameBeyondAscii) {
+    game::LevelData& data = program->levelData;
+    game::tlevel second;
+    second.grid[2][3] = game::SAFE;
+    data.levels.insert(1, second);
+    const std::string name = "levels\\Sp\xE4t \xDC"
+                             "bung";
+    headless->queueFile(name);
+    command(kCommandSaveLevelSet);
+    ASSERT_EQ(program->levelSetPath, name + ".lvl");
+    EXPECT_TRUE(std::filesystem::exists("levels/Sp\xC3\xA4t \xC3\x9C"
+                                        "bung.lvl"));
+
+    data.levels.replace({game::tlevel{}});
+    headless->queueFile(name + ".lvl");
+    command(kCommandLoadLevelSet);
+    EXPECT_EQ(data.levels.count(), 2);
+    EXPECT_EQ(data.levels[1].grid[2][3], game::SAFE);
+    // The next requester starts at the file itself, which it finds.
+    command(kCommandLoadLevelSet);
+    EXPECT_EQ(headless->fileRequests().back().startPath, name + ".lvl");
 }
 
 TEST_F(PersistenceTest, SavingAnEditedSetResetsTheTableInMemoryOnly) {

@@ -1,6 +1,7 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
 #include "game/cell_codes.h"
 #include "game/game_state.h"
+#include "game/options.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
 #include "shell/command_tags.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace shell {
 namespace {
@@ -34,6 +36,37 @@ TEST_F(ProgramTest, StartsWithACentredHiddenThenShownWindow) {
     EXPECT_EQ(program->input->repeatRate, 50);
     EXPECT_EQ(program->frameTimer->periodMs(), 16);
     EXPECT_EQ(program->gameTimer->periodMs(), 1000);
+}
+
+TEST_F(ProgramTest, SettingsReachTheProgramAndValuesOutOfRangeGiveTheDefaults) {
+    std::ofstream("quonstravel.ini") << "delay=250\nrate=40\nvolume=0.5\nlives=7\n"
+                                        "stars=2000000000\nstar min speed=0\nstar max speed=0\n"
+                                        "wormhole possibility=-3\n";
+    ASSERT_TRUE(program->startUp());
+    EXPECT_EQ(program->input->repeatDelay, 250);
+    EXPECT_EQ(program->input->repeatRate, 40);
+    ASSERT_EQ(sounds->volumes().size(), 32u);
+    for (const float volume : sounds->volumes()) {
+        EXPECT_FLOAT_EQ(volume, 0.5f);
+    }
+    EXPECT_EQ(program->backdrop->stars.size(), 400u);
+    EXPECT_EQ(program->settings.wormholePossibility, 200);
+    program->menuBar->setItemState(game::kOptionWarnOnEndGame, 0);
+    platform->menuCommand(kCommandNewGame);
+    runFor(100);
+    EXPECT_EQ(program->gameState->lives, 7);
+    // Stars that never move still shine: no star pixel is left black.
+    const platform::Image& frame = headless->lastFrame();
+    int lit = 0;
+    for (const game::tstar& star : program->backdrop->stars) {
+        const auto x = static_cast<int>(star.x);
+        const auto y = static_cast<int>(star.y);
+        if (x >= 0 && y >= 0 && x < frame.width() && y < frame.height() &&
+            (frame.pixel(x, y) & 0xFFFFFFu) != 0) {
+            ++lit;
+        }
+    }
+    EXPECT_GT(lit, 100);
 }
 
 TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {

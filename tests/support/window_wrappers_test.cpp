@@ -7,6 +7,7 @@
 #include "support/draw_canvas.h"
 #include "support/menu_bar.h"
 #include "support/rate_timer.h"
+#include "support/stream_helpers.h"
 #include "support/support_library.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,40 @@ TEST_F(Wrappers, ShapeRoundTripsThroughVarInts) {
     EXPECT_EQ(other.y, 20);
     EXPECT_EQ(other.width, 816);
     EXPECT_EQ(other.height, 659);
+}
+
+TEST_F(Wrappers, ARestoredShapeIsBigEnoughToUseAndOnTheDesktop) {
+    struct Case {
+        const char* name;
+        platform::Shape stored;
+        platform::Shape restored;
+    };
+    // The window starts centred at 800 x 620 on the 1024 x 768 desktop.
+    for (const Case& c : {
+             Case{"sane", {300, 20, 640, 500}, {300, 20, 640, 500}},
+             Case{"0 x 0", {0, 0, 0, 0}, {112, 74, 800, 620}},
+             Case{"negative size", {10, 10, -5, 400}, {112, 74, 800, 620}},
+             Case{"too thin", {10, 10, 159, 600}, {112, 74, 800, 620}},
+             Case{"far right", {2000000000, 10, 800, 600}, {224, 10, 800, 600}},
+             Case{"title bar above", {10, -300, 800, 600}, {112, 84, 800, 600}},
+             Case{"only a sliver on the left", {-780, 10, 800, 600}, {112, 84, 800, 600}},
+             Case{"most of it on the left", {-700, 10, 800, 600}, {-700, 10, 800, 600}},
+             Case{"title bar at the bottom edge", {10, 740, 800, 600}, {112, 84, 800, 600}},
+         }) {
+        SCOPED_TRACE(c.name);
+        AppWindow window = makeWindow(0, 0, 800, 620);
+        window.centerOnDesktop();
+        platform::MemoryStream stream;
+        for (const int value : {c.stored.x, c.stored.y, c.stored.width, c.stored.height}) {
+            writeVarInt(stream, value);
+        }
+        stream.seek(0);
+        window.loadShape(stream);
+        EXPECT_EQ(window.x, c.restored.x);
+        EXPECT_EQ(window.y, c.restored.y);
+        EXPECT_EQ(window.width, c.restored.width);
+        EXPECT_EQ(window.height, c.restored.height);
+    }
 }
 
 TEST_F(Wrappers, ApplyShapeReportsClientSizeAndResizeEventsUpdateTheShape) {

@@ -216,6 +216,9 @@ std::optional<Image> decodePng(const std::uint8_t* data, std::size_t size) {
 }
 
 std::optional<Image> loadPng(const std::string& path) {
+    if (fileType(path) != FileType::File) {
+        return std::nullopt;
+    }
     const File file(std::fopen(toSystemPath(path).c_str(), "rb"));
     if (!file) {
         return std::nullopt;

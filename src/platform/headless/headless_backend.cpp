@@ -2,6 +2,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include "platform/event.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -51,14 +52,15 @@ int HeadlessBackend::messageBox(const std::string& caption, const std::string& t
 }
 
 std::string HeadlessBackend::requestFile(const std::string& title, const std::string& filter,
-                                         bool save, const std::string& startPath) {
-    fileRequests_.push_back({title, filter, save, startPath});
+                                         bool save, const std::string& startPath,
+                                         const std::string& defaultSuffix) {
+    fileRequests_.push_back({title, filter, save, startPath, defaultSuffix});
     if (files_.empty()) {
         return {};
     }
     const std::string path = files_.front();
     files_.pop_front();
-    return path;
+    return save ? withDefaultSuffix(path, defaultSuffix) : path;
 }
 
 void HeadlessBackend::pump() {

@@ -24,6 +24,7 @@ class HeadlessBackend final : public Backend {
         std::string filter;
         bool save;
         std::string startPath;
+        std::string defaultSuffix;
     };
 
     explicit HeadlessBackend(Size desktop = {1024, 768});
@@ -47,14 +48,16 @@ class HeadlessBackend final : public Backend {
     int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                    MessageIcon icon) override;
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
-                            const std::string& startPath) override;
+                            const std::string& startPath,
+                            const std::string& defaultSuffix) override;
     void pump() override;
     bool canvasExposed() const override { return exposed_; }
     // A minimised or unmapped window is not exposed.
     void setExposed(bool exposed) { exposed_ = exposed; }
 
     // Scripted answers, taken in order; without one a box answers OK / Yes and a
-    // requester answers "" (cancelled).
+    // requester answers "" (cancelled). A save requester gives a scripted file its default
+    // suffix, as a real one does.
     void queueAnswer(int answer) { answers_.push_back(answer); }
     void queueFile(const std::string& path) { files_.push_back(path); }
     // Runs at every pump, to feed events like an operating system would.

@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -35,8 +37,13 @@ QString fromLatin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toLatin1(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
+// File names as the system spells them: the file layer converts them to our Latin-1 paths.
+QString fromSystemName(const std::string& name) {
+    return QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+std::string toSystemName(const QString& name) {
+    const QByteArray bytes = QFile::encodeName(name);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -254,21 +261,53 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text,
 }
 
 std::string QtBackend::requestFile(const std::string& title, const std::string& filter, bool save,
-                                   const std::string& startPath) {
+                                   const std::string& startPath, const std::string& defaultSuffix) {
     releaseHeldKeys();
     std::string chosen;
     if (chooser_) {
         chosen = chooser_(title, filter, save, startPath);
+        if (save && !chosen.empty()) {
+            chosen = withDefaultSuffix(chosen, defaultSuffix);
+        }
     } else {
-        const QString caption = fromLatin1(title);
-        const QString start = fromLatin1(toSystemPath(startPath));
-        const QString filters = QString::fromStdString(toDialogFilter(filter));
-        const QString path = save ? QFileDialog::getSaveFileName(window_, caption, start, filters)
-                                  : QFileDialog::getOpenFileName(window_, caption, start, filters);
-        chosen = fromSystemPath(toLatin1(path));
+        chosen = runFileDialog(title, filter, save, startPath, defaultSuffix);
     }
     activateWindow();
     return chosen;
+}
+
+std::string QtBackend::runFileDialog(const std::string& title, const std::string& filter, bool save,
+                                     const std::string& startPath,
+                                     const std::string& defaultSuffix) {
+    QFileDialog dialog(window_, fromLatin1(title), fromSystemName(toSystemPath(startPath)),
+                       QString::fromStdString(toDialogFilter(filter)));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The dialog adds the suffix to a name without one before its own overwrite question.
+    dialog.setDefaultSuffix(fromLatin1(defaultSuffix));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const std::string picked = toSystemName(dialog.selectedFiles().constFirst());
+        if (!save) {
+            return fromSystemPath(picked);
+        }
+        // A name with another extension gets the suffix only now, so ask here what the
+        // dialog could not.
+        const std::string named = withDefaultSuffix(picked, defaultSuffix);
+        if (named == picked || !QFileInfo::exists(fromSystemName(named)) ||
+            confirmReplace(fromSystemName(named))) {
+            return fromSystemPath(named);
+        }
+    }
+    return {};
+}
+
+bool QtBackend::confirmReplace(const QString& path) {
+    // Worded and named as the dialog's own question.
+    const QString text = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(window_, window_ != nullptr ? window_->windowTitle() : QString(),
+                                text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtBackend::pump() {

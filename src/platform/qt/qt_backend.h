@@ -44,12 +44,14 @@ class QtBackend final : public QObject, public Backend {
     int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                    MessageIcon icon) override;
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
-                            const std::string& startPath) override;
+                            const std::string& startPath,
+                            const std::string& defaultSuffix) override;
     void pump() override;
     bool waitForMessages(int ms) override;
     bool canvasExposed() const override;
 
-    // Replaces the file dialog (tests drive this instead of a real dialog).
+    // Replaces the file dialog (tests drive this instead of a real dialog); what it answers
+    // for a save still gets the default suffix.
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
   protected:
@@ -69,6 +71,10 @@ class QtBackend final : public QObject, public Backend {
     void rebuildMenu(const MenuModel& menu);
     void syncMenu(const MenuModel& menu);
     bool ownsWidget(QObject* object) const;
+    std::string runFileDialog(const std::string& title, const std::string& filter, bool save,
+                              const std::string& startPath, const std::string& defaultSuffix);
+    // Asks whether the file chosen may be replaced, as the dialog asks for its own names.
+    bool confirmReplace(const QString& path);
 
     std::unique_ptr<QApplication> app_;
     // Ends a wait for messages when the next timer tick of ours is due.

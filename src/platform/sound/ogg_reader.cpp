@@ -35,6 +35,9 @@ class VorbisFile {
 } // namespace
 
 std::optional<SoundData> loadOgg(const std::string& path) {
+    if (fileType(path) != FileType::File) {
+        return std::nullopt;
+    }
     VorbisFile file(toSystemPath(path));
     if (!file.open()) {
         return std::nullopt;
