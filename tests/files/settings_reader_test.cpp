@@ -153,8 +153,8 @@ TEST(SettingsReader, MissingFileKeepsTheFourHundredStars) {
 
 // The template shipped beside the game holds every key at the value a run has without it.
 TEST(SettingsReader, ShippedTemplateHoldsTheDefaults) {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                      "game" / "quonstravel.ini";
+    // Not found through __FILE__, which the compiler cache may leave relative.
+    const auto path = std::filesystem::path(QUON_GAME_DIR) / "quonstravel.ini";
     files::Settings read;
     ASSERT_TRUE(files::readSettingsFile(platform::fromSystemPath(path.string()), read));
     const files::Settings defaults;
