@@ -62,7 +62,11 @@ void KeyBindingsScreen::rebuildNames() {
         keyNames[platform::kKeyNumpad0 + digit] =
             texts[kKeypadWordText] + " " + std::to_string(digit);
     }
-    pendingKeys = context_.movementKeys;
+    // A switch of language in the middle of an assignment keeps the keys pressed so far.
+    const int kept = assignedCount < kActionCount ? assignedCount : 0;
+    for (int i = kept; i < kActionCount; ++i) {
+        pendingKeys[i] = context_.movementKeys[i];
+    }
     labelWidth = widestOf(actionLabels);
     keyNameWidth = widestOf(keyNames);
 }

@@ -104,6 +104,22 @@ TEST_F(KeyBindingsTest, LeavingAfterTwoKeysKeepsTheOldKeysAndComingBackStartsOve
     EXPECT_EQ(screen().pendingKeys, game::kDefaultMovementKeys);
 }
 
+TEST_F(KeyBindingsTest, ALanguageSwitchRenamesTheKeysAndKeepsThoseAlreadyPressed) {
+    openScreen();
+    press('A');
+    press(platform::kKeyNumpad0 + 6);
+    const int labelWidth = screen().labelWidth;
+    EXPECT_EQ(screen().actionLabels[1], "Rechts:");
+    command(257); // English
+    EXPECT_EQ(screen().actionLabels[1], "Right:");
+    EXPECT_EQ(screen().keyNames[platform::kKeyUp], "Arrow (Up)");
+    EXPECT_EQ(screen().keyNames[platform::kKeyNumpad0], "Keypad 0");
+    EXPECT_LT(screen().labelWidth, labelWidth);
+    press('W');
+    press('S');
+    EXPECT_EQ(program->movementKeys, (game::MovementKeys{'A', 102, 'W', 'S'}));
+}
+
 TEST_F(KeyBindingsTest, ThePromptStandsInTheRowOfTheNextAction) {
     openScreen();
     press('A');
