@@ -119,6 +119,16 @@ TEST_P(ShippedLanguage, EveryCharacterHasAGlyphAndTheTitleFitsTheSmallCanvas) {
     for (const std::string& text : section.texts) {
         EXPECT_TRUE(drawable(text)) << text;
     }
+    // Centred lines on the canvas: path notice, headings, lap banner; the double-size ones.
+    for (const int single : {9, 18, 23, 29}) {
+        EXPECT_LE(font.measureText(section.texts[single]), kWidestTitleLine) << single;
+    }
+    for (const int doubled : {10, 11}) {
+        EXPECT_LE(2 * font.measureText(section.texts[doubled]), kWidestTitleLine) << doubled;
+    }
+    const int footer = font.measureText(section.texts[15]) + font.measureText(section.texts[16]) +
+                       font.measureText(section.texts[17]);
+    EXPECT_LE(footer, kWidestTitleLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedLanguage,
