@@ -20,6 +20,9 @@ namespace {
 const std::string kGameFolder = platform::fromSystemPath(QUON_GAME_DIR) + "\\";
 // The title must fit the small canvas of 640 pixels, with a margin on both sides.
 constexpr int kWidestTitleLine = 600;
+// Centred at the top of the small canvas, clear of the level list beside a board of six
+// columns, which starts 120 pixels right of the centre.
+constexpr int kWidestTopNotice = 2 * 120;
 
 struct Language {
     const char* name;
@@ -126,6 +129,8 @@ TEST_P(ShippedLanguage, EveryCharacterHasAGlyphAndTheTitleFitsTheSmallCanvas) {
     for (const int doubled : {10, 11}) {
         EXPECT_LE(2 * font.measureText(section.texts[doubled]), kWidestTitleLine) << doubled;
     }
+    // The editor's path notice.
+    EXPECT_LE(font.measureText(section.texts[9]), kWidestTopNotice) << section.texts[9];
     const int footer = font.measureText(section.texts[15]) + font.measureText(section.texts[16]) +
                        font.measureText(section.texts[17]);
     EXPECT_LE(footer, kWidestTitleLine);
