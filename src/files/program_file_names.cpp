@@ -1,4 +1,4 @@
-// The files named after the executable: settings ".ini" and configuration ".cfg".
+// The files named after the executable: settings ".ini", language ".lng", configuration ".cfg".
 #include "files/program_file_names.h"
 
 #include "platform/file_system.h"

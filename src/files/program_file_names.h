@@ -1,4 +1,4 @@
-// The files named after the executable: settings ".ini" and configuration ".cfg".
+// The files named after the executable: settings ".ini", language ".lng", configuration ".cfg".
 #pragma once
 
 #include <string>
@@ -11,6 +11,10 @@ std::string programFilePath(const std::string& programPath, const std::string& e
 
 inline std::string settingsFilePath(const std::string& programPath) {
     return programFilePath(programPath, ".ini");
+}
+
+inline std::string languageFilePath(const std::string& programPath) {
+    return programFilePath(programPath, ".lng");
 }
 
 inline std::string configurationFilePath(const std::string& programPath) {

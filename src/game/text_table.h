@@ -1,4 +1,4 @@
-// The 37 texts the game shows, by index; a language file replaces them.
+// The 37 texts the game shows, by index; the chosen language of the language file fills them.
 #pragma once
 
 #include <array>
@@ -10,8 +10,5 @@ constexpr int kTextCount = 37;
 
 // Latin-1 strings; "~n" is already a line feed in the texts that break lines.
 using TextTable = std::array<std::string, kTextCount>;
-
-// The game's own German texts, in use until a language is applied.
-TextTable builtInTexts();
 
 } // namespace game

@@ -2,7 +2,6 @@
 #include "game/title_sequence.h"
 
 #include "game/sound_player.h"
-#include "game/title_text.h"
 
 #include "platform/event_queue.h"
 #include "platform/graphics/graphics.h"
@@ -60,8 +59,7 @@ bool contains(const auto& keys, int key) {
 } // namespace
 
 TitleSequence::TitleSequence(TitleContext context)
-    : letterX(-context.images.logoQuonFrames.frameWidth()), lines(builtInTitleText()),
-      context_(std::move(context)) {}
+    : letterX(-context.images.logoQuonFrames.frameWidth()), context_(std::move(context)) {}
 
 void TitleSequence::setFrameTimer(const support::RateTimer& timer) {
     frameTimer_ = &timer;

@@ -84,7 +84,7 @@ class TitleSequence {
     int stage = 0;
     int stageFrames = 0;
     int letterX = 0;
-    // Latin-1; a language replaces them.
+    // Latin-1; the language file gives them.
     std::vector<std::string> lines;
     int charIndex = 0;
     int lineIndex = 0;

@@ -2,6 +2,7 @@
 #include "shell/commands.h"
 
 #include "files/level_set_file.h"
+#include "files/pod_file.h"
 #include "game/highscores.h"
 #include "game/options.h"
 #include "platform/file_system.h"
@@ -17,6 +18,11 @@ namespace shell {
 
 namespace {
 
+constexpr int kImportTitleText = 0;
+constexpr int kImportFilterText = 1;
+constexpr int kExportTitleText = 2;
+constexpr int kExportFilterText = 3;
+constexpr int kExportMarkQuestionText = 24;
 constexpr int kLoadTitleText = 4;
 constexpr int kLoadFilterText = 5;
 constexpr int kSaveTitleText = 6;
@@ -44,6 +50,12 @@ bool keepsNameEntry(int tag) {
         return (tag >= game::kOptionFinishOnRedBlock && tag <= game::kOptionWarnOnEndGame) ||
                tag >= kFirstLanguageTag;
     }
+}
+
+// The level-set path renamed after an imported or exported pod file: the set's folder, the
+// pod file's name.
+std::string levelSetPathAfter(const std::string& levelSetPath, const std::string& podFile) {
+    return support::folderOf(levelSetPath) + support::baseName(podFile, false) + ".lvl";
 }
 
 } // namespace
@@ -219,9 +231,57 @@ void Commands::importPod() {
     if (!confirmEndGame()) {
         return;
     }
+    program_.podPath = support::nearestExistingPath(program_.podPath);
+    const std::string chosen = program_.platform().backend().requestFile(
+        program_.texts[kImportTitleText], program_.texts[kImportFilterText], false,
+        program_.podPath);
+    if (chosen.empty()) {
+        return;
+    }
+    // A file that cannot be opened changes nothing.
+    const auto lines = files::readPodFile(chosen);
+    if (!lines) {
+        return;
+    }
+    program_.podPath = chosen;
+    program_.levelSetPath = levelSetPathAfter(program_.levelSetPath, chosen);
+    game::LevelData& data = program_.levelData;
+    files::importPodLines(*lines, data.levels, *program_.options);
+    program_.editor->modified = 0;
+    data.copyLevel(data.workingLevel, data.levels[0]);
+    program_.gameState->newGame();
+    game::resetHighscores(program_.highscores, program_.platform().random());
+    if (program_.options->isOn(game::kOptionPauseAtLevelStart) &&
+        program_.programState != kStateEditor) {
+        program_.gameState->phase = game::kPhasePaused;
+    }
 }
 
-void Commands::exportPod() {}
+void Commands::exportPod() {
+    program_.podPath = support::nearestExistingPath(program_.podPath);
+    platform::Backend& backend = program_.platform().backend();
+    const std::string proposed = support::folderOf(program_.podPath) +
+                                 support::baseName(program_.levelSetPath, false) + ".pod";
+    const std::string chosen = backend.requestFile(
+        program_.texts[kExportTitleText], program_.texts[kExportFilterText], true, proposed);
+    if (chosen.empty()) {
+        return;
+    }
+    const int answer = backend.messageBox(
+        kApplicationTitle, program_.texts[kExportMarkQuestionText],
+        platform::MessageButtons::YesNoCancel, platform::MessageIcon::Information);
+    if (answer == platform::kAnswerCancel) {
+        return;
+    }
+    if (!files::writePodFile(chosen, program_.levelData.levels, answer == platform::kAnswerYes)) {
+        // Nothing was written: the set keeps its path, and the player hears of it.
+        backend.messageBox(kApplicationTitle, chosen + " could not be written.",
+                           platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return;
+    }
+    program_.podPath = chosen;
+    program_.levelSetPath = levelSetPathAfter(program_.levelSetPath, chosen);
+}
 
 void Commands::showHighscores() {
     if (!confirmEndGame()) {

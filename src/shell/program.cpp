@@ -6,6 +6,7 @@
 #include "game/block_colors.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
+#include "platform/user_locale.h"
 #include "shell/command_tags.h"
 #include "shell/commands.h"
 #include "shell/menu_tree.h"
@@ -26,11 +27,12 @@ constexpr float kFrameRate = 60.0f;
 constexpr float kGameRate = 1.0f;
 // Room for the status line beside the board.
 constexpr int kStatusMargin = 20;
+static_assert(kFirstLanguageTag == files::LanguageSettings::kFirstLanguageTag);
 
 } // namespace
 
 Program::Program(platform::Platform& platform, const std::string& programPath)
-    : library(platform, programPath), platform_(platform) {}
+    : userLocale(platform::userLocale()), library(platform, programPath), platform_(platform) {}
 
 Program::~Program() = default;
 
@@ -121,6 +123,9 @@ void Program::createViews() {
     title = std::make_unique<game::TitleSequence>(game::TitleContext{
         resources->images, font, texts, *resources, *input, movementKeys, platform_.queue(),
         &platform_.menu(), geometry, programState, [this] { resetHighscoreScreen(); }});
+    keyBindings = std::make_unique<files::KeyBindingsScreen>(
+        files::KeyBindingsContext{font, texts, *input, movementKeys, *playView, *title});
+    keyBindings->beginAssign();
     followCanvasSize();
     backdrop->placeMoon();
     backdrop->createStars(viewSettings.stars);
@@ -185,13 +190,42 @@ files::ConfigurationState Program::configuration() {
         [this](int tag) { return menuBar->itemState(tag); },
         [this](int tag, int state) { menuBar->setItemState(tag, state); },
         movementKeys,
-        currentLanguage};
+        languages->currentLanguage};
 }
 
-void Program::restorePreviousRun() {
+bool Program::createLanguages() {
+    languages = files::LanguageSettings::create(files::LanguageContext{
+        platform_.backend(), kApplicationTitle, *menuBar, texts, title->lines,
+        files::languageFilePath(library.programPath()), [this] {
+            playView->layoutStatusLine();
+            keyBindings->rebuildNames();
+        }});
+    return languages != nullptr;
+}
+
+bool Program::restorePreviousRun() {
     files::loadCurrentLevelSet(levelSetPath, levelSetContext());
-    files::readConfigurationFile(files::configurationFilePath(library.programPath()),
-                                 configuration());
+    return files::readConfigurationFile(files::configurationFilePath(library.programPath()),
+                                        configuration());
+}
+
+void Program::chooseFirstLanguage() {
+    // Most players do not read German: only a German locale keeps the file's first language.
+    if (platform::isGermanLocale(userLocale)) {
+        return;
+    }
+    const int english = languages->languageIndex("English");
+    if (english >= 0) {
+        languages->currentLanguage = english;
+    }
+}
+
+void Program::switchLanguage(int index) {
+    languages->currentLanguage = index;
+    if (!languages->applyLanguage()) {
+        writeConfigurationAtExit_ = false;
+        programState = kStateQuit;
+    }
 }
 
 void Program::createTimers() {
@@ -219,7 +253,15 @@ bool Program::startUp() {
     createGame();
     createViews();
     readSettings();
-    restorePreviousRun();
+    if (!createLanguages()) {
+        return false;
+    }
+    if (!restorePreviousRun()) {
+        chooseFirstLanguage();
+    }
+    if (!languages->applyLanguage()) {
+        return false;
+    }
     const int index = levelData.levels.clampIndex(gameState->levelIndex);
     levelData.loadLevel(levelData.workingLevel, levelData.levels[index]);
     title->restart();
@@ -291,6 +333,7 @@ void Program::paintScreen() {
         title->drawFooter(graphics, width, height);
         break;
     case kStateKeyBindings:
+        keyBindings->draw(graphics, width);
         playView->drawCorner(graphics);
         title->drawFooter(graphics, width, height);
         break;
@@ -313,9 +356,11 @@ void Program::paintFrame() {
 void Program::handleScreenInput() {
     switch (programState) {
     case kStateTitle:
-    case kStateKeyBindings:
         title->handleKeys();
         title->handleMouse();
+        break;
+    case kStateKeyBindings:
+        keyBindings->handleInput();
         break;
     case kStateHighscores:
         handleHighscoreInput();
@@ -381,6 +426,9 @@ void Program::iterate() {
     afterEvent();
     const int tag = menuBar->pollCommand();
     commands_->dispatch(tag);
+    if (tag >= kFirstLanguageTag) {
+        switchLanguage(tag - kFirstLanguageTag);
+    }
     if (programState == kStateEditor) {
         editor->handleMenuCommand(tag);
     }
@@ -394,6 +442,9 @@ void Program::iterate() {
 
 void Program::shutDown() {
     finishNameEntry();
+    if (!writeConfigurationAtExit_) {
+        return;
+    }
     files::writeConfigurationFile(files::configurationFilePath(library.programPath()),
                                   configuration());
 }

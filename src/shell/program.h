@@ -5,6 +5,8 @@
 #include "files/configuration_file.h"
 #include "files/highscore_entry.h"
 #include "files/highscore_screen.h"
+#include "files/key_bindings_screen.h"
+#include "files/language_settings.h"
 #include "files/level_set_file.h"
 #include "files/settings.h"
 #include "game/backdrop.h"
@@ -74,14 +76,15 @@ class Program final : private game::GameOverSink {
     // Ends a name entry in progress as Enter would and writes the table into the level-set
     // file it belongs to; anything that leaves the table or replaces it runs this first.
     void finishNameEntry();
-    void beginKeyAssignment() {}
+    void beginKeyAssignment() { keyBindings->beginAssign(); }
 
     platform::Platform& platform() { return platform_; }
 
     int programState = kStateTitle;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
-    int currentLanguage = 0;
+    // The language a first start picks: German for a "de" locale, else English.
+    std::string userLocale;
 
     support::SupportLibrary library;
     std::unique_ptr<support::AppWindow> mainWindow;
@@ -101,12 +104,14 @@ class Program final : private game::GameOverSink {
     game::PlaySettings settings;
     game::ViewSettings viewSettings;
     std::unique_ptr<game::Backdrop> backdrop;
-    game::TextTable texts = game::builtInTexts();
+    game::TextTable texts;
     std::unique_ptr<game::GameState> gameState;
     std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<game::PlayView> playView;
     std::unique_ptr<game::TitleSequence> title;
     std::unique_ptr<files::HighscoreScreen> highscoreScreen;
+    std::unique_ptr<files::KeyBindingsScreen> keyBindings;
+    std::unique_ptr<files::LanguageSettings> languages;
 
     // What level-set files read and write.
     files::LevelSetContext levelSetContext();
@@ -130,7 +135,11 @@ class Program final : private game::GameOverSink {
     void createViews();
     void readSettings();
     void applySettings();
-    void restorePreviousRun();
+    bool createLanguages();
+    // Answers whether a configuration of an earlier run was taken.
+    bool restorePreviousRun();
+    void chooseFirstLanguage();
+    void switchLanguage(int index);
     void handleHighscoreInput();
     // While a name is typed, Escape ends the entry instead of quitting.
     void holdBackQuitKey();
@@ -139,6 +148,9 @@ class Program final : private game::GameOverSink {
 
     platform::Platform& platform_;
     std::unique_ptr<Commands> commands_;
+    // Off when the program ends over a broken language file: the configuration stays as it
+    // was.
+    bool writeConfigurationAtExit_ = true;
 };
 
 } // namespace shell

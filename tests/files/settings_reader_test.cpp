@@ -221,6 +221,7 @@ TEST(SettingsReader, MissingFileKeepsTheFourHundredStars) {
 
 // The template shipped beside the game holds every key at the value a run has without it.
 TEST(SettingsReader, ShippedTemplateHoldsTheDefaults) {
+    // Not found through __FILE__, which the compiler cache may leave relative.
     const auto path = std::filesystem::path(QUON_GAME_DIR) / "quonstravel.ini";
     files::Settings read;
     ASSERT_TRUE(files::readSettingsFile(platform::fromSystemPath(path.string()), read));

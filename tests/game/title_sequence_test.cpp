@@ -2,7 +2,6 @@
 #include "game/title_sequence.h"
 
 #include "game/sound_player.h"
-#include "game/title_text.h"
 
 #include "platform/clock.h"
 #include "platform/event_queue.h"
@@ -124,6 +123,9 @@ class TitleFixture : public ::testing::Test {
   protected:
     TitleFixture() {
         title.setFrameTimer(frameTimer);
+        // Long enough to keep the typing busy for a few hundred ticks.
+        title.lines = {"Willkommen bei Quon Stravel!", "", "Lenke den Stein mit den Pfeiltasten.",
+                       "Viel Erfolg!"};
         texts[15] = "ab";
         texts[16] = "abc";
         texts[17] = "abcd";
@@ -173,7 +175,7 @@ class TitleFixture : public ::testing::Test {
     LoggedSounds sounds{log, tick};
     game::GameImages images = makeImages();
     support::ImageFont font = makeFont();
-    game::TextTable texts = game::builtInTexts();
+    game::TextTable texts;
     // Rebound to W A S D, so the arrows start a game as start keys of their own.
     game::MovementKeys movementKeys{'A', 'D', 'W', 'S'};
     game::BoardGeometry geometry{33, 33, kStatusHeight, 0, 0};
@@ -462,19 +464,6 @@ TEST_F(TitleText, TheFooterStandsOnTheStatusLine) {
     EXPECT_EQ(at(767, y), kWhite);
     EXPECT_EQ(at(766, y), kBlack);
     EXPECT_EQ(at(10, y - 1), kBlack);
-}
-
-TEST(BuiltInTitleText, IsLatin1WithRoomOnTheSmallCanvas) {
-    const std::vector<std::string> lines = game::builtInTitleText();
-    ASSERT_FALSE(lines.empty());
-    bool umlaut = false;
-    for (const std::string& line : lines) {
-        EXPECT_LE(line.size(), 48u) << line;
-        // No UTF-8 lead bytes: every character is one byte.
-        EXPECT_EQ(line.find('\xC3'), std::string::npos) << line;
-        umlaut = umlaut || line.find('\xE4') != std::string::npos;
-    }
-    EXPECT_TRUE(umlaut);
 }
 
 struct KeyCase {

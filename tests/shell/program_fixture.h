@@ -23,6 +23,8 @@ class ProgramFixture : public ::testing::Test {
         platform = std::make_unique<platform::Platform>(
             std::move(backend), std::make_unique<platform::TestClock>(), std::move(sound));
         program = std::make_unique<Program>(*platform, "build/quonstravel");
+        // The tests do not depend on the machine's language: a first start is German.
+        program->userLocale = "de_DE.UTF-8";
     }
 
     platform::TestClock& clock() { return static_cast<platform::TestClock&>(platform->clock()); }

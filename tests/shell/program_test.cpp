@@ -1,4 +1,5 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
+#include "files/language_file.h"
 #include "game/cell_codes.h"
 #include "game/game_state.h"
 #include "game/options.h"
@@ -13,11 +14,18 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 namespace shell {
 namespace {
 
 using ProgramTest = ProgramFixture;
+using support::latin1FromUtf8;
+
+std::string withoutKeyMark(std::string text) {
+    std::erase(text, '&');
+    return text;
+}
 
 TEST_F(ProgramTest, StartsWithACentredHiddenThenShownWindow) {
     ASSERT_TRUE(program->startUp());
@@ -73,12 +81,20 @@ TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
     ASSERT_TRUE(program->startUp());
     const platform::MenuModel& menu = platform->menu();
     const auto& tree = menuTree();
-    ASSERT_EQ(menu.size(), static_cast<int>(tree.size()));
-    for (int i = 0; i < menu.size(); ++i) {
+    // The language file adds its two languages to the last menu.
+    ASSERT_EQ(menu.size(), static_cast<int>(tree.size()) + 2);
+    const auto& translated = files::kLanguageMenuTags;
+    for (std::size_t i = 0; i < tree.size(); ++i) {
         SCOPED_TRACE(tree[i].text);
-        const platform::MenuEntry& entry = menu.at(i);
+        const platform::MenuEntry& entry = menu.at(static_cast<int>(i));
         EXPECT_EQ(entry.isMenu, tree[i].isMenu);
-        EXPECT_EQ(entry.text, support::latin1FromUtf8(tree[i].text));
+        // The German of the language file only moves the keys that would clash.
+        if (std::find(translated.begin(), translated.end(), tree[i].tag) == translated.end() ||
+            tree[i].tag == 0) {
+            EXPECT_EQ(entry.text, support::latin1FromUtf8(tree[i].text));
+        } else {
+            EXPECT_EQ(withoutKeyMark(entry.text), withoutKeyMark(latin1FromUtf8(tree[i].text)));
+        }
         EXPECT_EQ(entry.tag, tree[i].tag);
         EXPECT_EQ(entry.hotKey, tree[i].hotKey);
         EXPECT_EQ(entry.parent < 0, tree[i].isMenu);
@@ -97,7 +113,11 @@ TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
                             Mark{18, 1}, Mark{19, 0}, Mark{20, 1}, Mark{21, 1}}) {
         EXPECT_EQ(bar.itemState(mark.tag), mark.state) << "tag " << mark.tag;
     }
-    EXPECT_EQ(menu.at(menu.size() - 1).text, "&Language");
+    EXPECT_EQ(menu.at(static_cast<int>(tree.size()) - 1).text, "&Language");
+    EXPECT_EQ(menu.at(menu.size() - 2).text, "Deutsch");
+    EXPECT_EQ(menu.at(menu.size() - 1).text, "English");
+    EXPECT_EQ(bar.itemState(256), 1);
+    EXPECT_EQ(bar.itemState(257), 0);
 }
 
 TEST_F(ProgramTest, PaintsFramesAtTheFrameTimersPace) {

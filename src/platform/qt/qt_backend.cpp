@@ -169,8 +169,11 @@ void QtBackend::refreshMenu(const MenuModel& menu) {
 void QtBackend::rebuildMenu(const MenuModel& menu) {
     QMenuBar* bar = window_->menuBar();
     bar->clear();
+    // Only the menu entries have a QMenu; the items' slots are empty.
     for (QMenu* m : menus_) {
-        m->deleteLater();
+        if (m != nullptr) {
+            m->deleteLater();
+        }
     }
     menus_.assign(menu.size(), nullptr);
     actions_.assign(menu.size(), nullptr);

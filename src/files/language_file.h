@@ -1,0 +1,42 @@
+// The language file: one section per language, each a title block, 28 menu texts and 37 texts.
+#pragma once
+
+#include "game/text_table.h"
+#include "platform/stream.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace files {
+
+constexpr int kMenuTextCount = 28;
+
+// The menu entries whose texts a language replaces, in file order. "&Tastaturbelegung" (22),
+// the "&Language" menu and its items keep their own texts in every language.
+inline constexpr std::array<int, kMenuTextCount> kLanguageMenuTags{
+    50, 1,  2,  3,  4,  5,  6,  7,  255, 51, 8,  9,  10, 11,
+    12, 13, 52, 14, 15, 16, 17, 18, 19,  20, 21, 23, 24, 25};
+
+// The table texts in which "~n" stands for a line break.
+inline constexpr std::array<int, 7> kTextsWithLineBreaks{8, 20, 22, 24, 26, 27, 28};
+
+struct LanguageSection {
+    // The lines typed out on the title screen; an empty line is a pause.
+    std::vector<std::string> titleLines;
+    std::array<std::string, kMenuTextCount> menuTexts;
+    game::TextTable texts;
+};
+
+// A line that, without its leading and trailing spaces, starts with "!".
+bool isLanguageHeader(const std::string& line);
+// The language a header names: the line from its second character on, as it stands.
+std::string languageName(const std::string& header);
+// The names of every section, in file order.
+std::vector<std::string> readLanguageNames(platform::Stream& in);
+// Section index (0 is the first). Absent when its title block has no "." line before the end
+// of the file, also when the file has no such section. Missing texts are empty.
+std::optional<LanguageSection> readLanguageSection(platform::Stream& in, int index);
+
+} // namespace files

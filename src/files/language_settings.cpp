@@ -1,0 +1,96 @@
+// The language object: the "&Language" menu and the texts of the chosen language.
+#include "files/language_settings.h"
+
+#include "files/language_file.h"
+#include "platform/backend.h"
+#include "support/menu_bar.h"
+#include "support/string_helpers.h"
+
+namespace files {
+
+std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext context) {
+    std::unique_ptr<LanguageSettings> settings(new LanguageSettings(std::move(context)));
+    auto in =
+        platform::FileStream::open(settings->context_.filePath, platform::FileStream::Mode::Read);
+    if (!in) {
+        settings->reportMissing();
+        return nullptr;
+    }
+    settings->languageNames = readLanguageNames(*in);
+    settings->addLanguageItems();
+    return settings;
+}
+
+bool LanguageSettings::isLanguageHeader(const std::string& line) {
+    return files::isLanguageHeader(line);
+}
+
+void LanguageSettings::addLanguageItems() {
+    support::MenuBar& bar = context_.menuBar;
+    for (std::size_t i = 0; i < languageNames.size(); ++i) {
+        const int checked = i == 0 ? support::kMenuChecked : 0;
+        bar.addItem(languageNames[i], kFirstLanguageTag + static_cast<int>(i),
+                    support::kMenuCheckItem | checked);
+    }
+    bar.refreshMenu();
+}
+
+void LanguageSettings::checkCurrentLanguage() {
+    support::MenuBar& bar = context_.menuBar;
+    for (std::size_t i = 0; i < languageNames.size(); ++i) {
+        bar.setItemState(kFirstLanguageTag + static_cast<int>(i), 0);
+    }
+    bar.setItemState(kFirstLanguageTag + currentLanguage, support::kItemChecked);
+}
+
+bool LanguageSettings::applyLanguage() {
+    if (currentLanguage < 0 || currentLanguage >= static_cast<int>(languageNames.size())) {
+        currentLanguage = 0;
+    }
+    checkCurrentLanguage();
+    auto in = platform::FileStream::open(context_.filePath, platform::FileStream::Mode::Read);
+    if (!in) {
+        reportMissing();
+        return false;
+    }
+    std::optional<LanguageSection> section = readLanguageSection(*in, currentLanguage);
+    if (!section) {
+        reportError();
+        return false;
+    }
+    context_.titleLines = std::move(section->titleLines);
+    support::MenuBar& bar = context_.menuBar;
+    for (int i = 0; i < kMenuTextCount; ++i) {
+        const int index = bar.itemIndex(kLanguageMenuTags[i]);
+        if (index >= 0) {
+            bar.setItemText(index, section->menuTexts[i]);
+        }
+    }
+    bar.refreshMenu();
+    context_.texts = std::move(section->texts);
+    if (context_.textsChanged) {
+        context_.textsChanged();
+    }
+    return true;
+}
+
+int LanguageSettings::languageIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < languageNames.size(); ++i) {
+        if (support::trimChar(languageNames[i], ' ') == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void LanguageSettings::reportMissing() {
+    context_.backend.messageBox(context_.caption, context_.filePath + " is missing.",
+                                platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
+
+void LanguageSettings::reportError() {
+    context_.backend.messageBox(context_.caption, "Error in " + context_.filePath,
+                                platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+} // namespace files

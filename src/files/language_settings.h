@@ -1,0 +1,65 @@
+// The language object: the "&Language" menu and the texts of the chosen language.
+#pragma once
+
+#include "game/text_table.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Backend;
+}
+namespace support {
+class MenuBar;
+}
+
+namespace files {
+
+// What a language replaces and whom it tells; everything outlives the object.
+struct LanguageContext {
+    platform::Backend& backend;
+    // The caption of the message boxes.
+    std::string caption;
+    support::MenuBar& menuBar;
+    game::TextTable& texts;
+    std::vector<std::string>& titleLines;
+    // The language file, named after the executable.
+    std::string filePath;
+    // After every change of texts: the status line and the key names follow.
+    std::function<void()> textsChanged;
+};
+
+class LanguageSettings {
+  public:
+    // Tag of the "&Language" item of language i is kFirstLanguageTag + i.
+    static constexpr int kFirstLanguageTag = 256;
+
+    // Reads the language names and adds one check item per language to the last menu of the
+    // bar, the first one checked. Absent when the file is missing, after saying so.
+    static std::unique_ptr<LanguageSettings> create(LanguageContext context);
+
+    static bool isLanguageHeader(const std::string& line);
+    // Loads the section of currentLanguage (0 when it is beyond the file's languages) into
+    // the menu, the texts and the title. False when the program has to end: the file has
+    // gone or the section has no end of its title block (both said in a message box).
+    bool applyLanguage();
+    // The index of the language with this name (spaces around it do not count); -1 if none.
+    int languageIndex(const std::string& name) const;
+
+    std::vector<std::string> languageNames;
+    int currentLanguage = 0;
+
+  private:
+    explicit LanguageSettings(LanguageContext context) : context_(std::move(context)) {}
+
+    void addLanguageItems();
+    void checkCurrentLanguage();
+    void reportMissing();
+    void reportError();
+
+    LanguageContext context_;
+};
+
+} // namespace files

@@ -1,0 +1,15 @@
+// The user's language setting, as the system's locale variables give it.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, such as "de_DE.UTF-8";
+// empty when none is.
+std::string userLocale();
+
+// Whether the locale asks for German: it starts with "de".
+bool isGermanLocale(const std::string& locale);
+
+} // namespace platform

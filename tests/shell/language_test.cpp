@@ -1,0 +1,164 @@
+// Languages on the whole program: the language file at start-up, the first language, switching.
+#include "files/language_file.h"
+#include "platform/key_codes.h"
+#include "program_fixture.h"
+#include "shell/command_tags.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+constexpr int kGerman = 256;
+constexpr int kEnglish = 257;
+
+class LanguageTest : public ProgramFixture {
+  protected:
+    static void writeLanguageFile(const std::string& text) {
+        std::ofstream("quonstravel.lng", std::ios::binary) << text;
+    }
+
+    // A section of the given header whose texts are "<prefix> <index>", with text 14 given.
+    static std::string sectionOf(const std::string& header, const std::string& prefix,
+                                 const std::string& timeLabel) {
+        std::string s = header + "\n" + prefix + " title\n.\n";
+        for (int i = 0; i < files::kMenuTextCount; ++i) {
+            s += "&" + prefix + " menu " + std::to_string(i) + "\n";
+        }
+        for (int i = 0; i < game::kTextCount; ++i) {
+            s += (i == 14 ? timeLabel : prefix + " " + std::to_string(i)) + "\n";
+        }
+        return s;
+    }
+
+    std::string menuText(int tag) {
+        const support::MenuBar& bar = *program->menuBar;
+        return platform->menu().at(bar.items[bar.itemIndex(tag)]).text;
+    }
+
+    bool configurationWritten() const { return std::filesystem::exists("quonstravel.cfg"); }
+};
+
+TEST_F(LanguageTest, WithoutTheLanguageFileTheProgramSaysSoAndEndsWithoutWriting) {
+    std::filesystem::remove("quonstravel.lng");
+    EXPECT_EQ(program->run(), 0);
+    ASSERT_EQ(headless->messages().size(), 1u);
+    EXPECT_EQ(headless->messages()[0].text, "quonstravel.lng is missing.");
+    EXPECT_EQ(headless->messages()[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(headless->messages()[0].caption, kApplicationTitle);
+    EXPECT_FALSE(headless->windowVisible());
+    EXPECT_FALSE(configurationWritten());
+}
+
+TEST_F(LanguageTest, ATitleWithoutItsEndIsAnErrorInTheFile) {
+    writeLanguageFile("!English\nHello\n");
+    EXPECT_EQ(program->run(), 0);
+    ASSERT_EQ(headless->messages().size(), 1u);
+    EXPECT_EQ(headless->messages()[0].text, "Error in quonstravel.lng");
+    EXPECT_EQ(headless->messages()[0].icon, platform::MessageIcon::Information);
+    EXPECT_FALSE(configurationWritten());
+}
+
+TEST_F(LanguageTest, ChoosingALanguageChangesMenuTitleTextsKeyNamesAndStatusLine) {
+    writeLanguageFile(sectionOf("!Alpha", "A", "T: ") + sectionOf("!Beta", "B", "Time left: "));
+    ASSERT_TRUE(program->startUp());
+    const int glyph = program->font.maxGlyphWidth;
+    const files::KeyBindingsScreen& keys = *program->keyBindings;
+    EXPECT_EQ(menuText(kCommandNewGame), "&A menu 1");
+    EXPECT_EQ(program->title->lines, std::vector<std::string>{"A title"});
+    EXPECT_EQ(program->geometry.statusColumns[2], 800 - glyph * (3 + 3));
+    EXPECT_EQ(keys.keyNames[platform::kKeyLeft], "A 35(A 31)");
+
+    command(kEnglish);
+    EXPECT_EQ(program->languages->currentLanguage, 1);
+    EXPECT_EQ(program->menuBar->itemState(kGerman), 0);
+    EXPECT_EQ(program->menuBar->itemState(kEnglish), support::kItemChecked);
+    EXPECT_EQ(menuText(kMenuGame), "&B menu 0");
+    EXPECT_EQ(menuText(kCommandNewGame), "&B menu 1");
+    EXPECT_EQ(menuText(kCommandCanvas800), "&B menu 27");
+    EXPECT_EQ(menuText(kCommandKeyBindings), "&Tastaturbelegung");
+    EXPECT_EQ(program->texts[0], "B 0");
+    EXPECT_EQ(program->title->lines, std::vector<std::string>{"B title"});
+    EXPECT_EQ(program->geometry.statusColumns[2], 800 - glyph * (11 + 3));
+    EXPECT_EQ(keys.keyNames[platform::kKeyDown], "B 35(B 34)");
+    EXPECT_EQ(keys.keyNames[platform::kKeyNumpad0 + 7], "B 36 7");
+    EXPECT_EQ(keys.actionLabels[2], "B 33:");
+}
+
+TEST_F(LanguageTest, TheShippedFileSwitchesBetweenGermanAndEnglish) {
+    ASSERT_TRUE(program->startUp());
+    EXPECT_EQ(menuText(kCommandNewGame), "&Neues Spiel starten");
+    EXPECT_EQ(program->texts[12], "Punkte: ");
+    command(kEnglish);
+    EXPECT_EQ(menuText(kCommandNewGame), "&New Game");
+    EXPECT_EQ(program->texts[12], "Score: ");
+    EXPECT_EQ(program->title->lines.front(), "Welcome to Quon Stravel!");
+    command(kGerman);
+    EXPECT_EQ(menuText(kMenuSettings), "&Einstellungen");
+    EXPECT_EQ(program->menuBar->itemState(kGerman), support::kItemChecked);
+    EXPECT_EQ(program->menuBar->itemState(kEnglish), 0);
+}
+
+TEST_F(LanguageTest, AFileGoneSinceStartUpEndsTheProgramAndKeepsTheConfiguration) {
+    std::ofstream("quonstravel.cfg", std::ios::binary) << "an earlier run";
+    ASSERT_TRUE(program->startUp());
+    std::filesystem::remove("quonstravel.lng");
+    command(kEnglish);
+    EXPECT_EQ(program->programState, kStateQuit);
+    ASSERT_FALSE(headless->messages().empty());
+    EXPECT_EQ(headless->messages().back().text, "quonstravel.lng is missing.");
+    program->shutDown();
+    std::ifstream in("quonstravel.cfg", std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "an earlier run");
+}
+
+// A second program in the same folder, as the next run of the game.
+struct NextRun {
+    explicit NextRun(const std::string& locale) {
+        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
+        platform = std::make_unique<platform::Platform>(std::move(backend),
+                                                        std::make_unique<platform::TestClock>());
+        program = std::make_unique<Program>(*platform, "build/quonstravel");
+        program->userLocale = locale;
+    }
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<Program> program;
+};
+
+struct FirstStart {
+    const char* name;
+    const char* locale;
+    const char* language;
+};
+
+class FirstLanguage : public LanguageTest, public testing::WithParamInterface<FirstStart> {};
+
+TEST_P(FirstLanguage, FollowsTheLocaleUntilAConfigurationHoldsOne) {
+    program->userLocale = GetParam().locale;
+    ASSERT_TRUE(program->startUp());
+    const int chosen = program->languages->currentLanguage;
+    EXPECT_EQ(program->languages->languageNames[chosen], GetParam().language);
+    EXPECT_EQ(program->menuBar->itemState(kGerman + chosen), support::kItemChecked);
+    program->shutDown();
+
+    // The next start keeps the stored language, whatever the locale says now.
+    NextRun next(chosen == 0 ? "en_US.UTF-8" : "de_DE.UTF-8");
+    ASSERT_TRUE(next.program->startUp());
+    EXPECT_EQ(next.program->languages->currentLanguage, chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FirstLanguage,
+                         testing::Values(FirstStart{"German", "de_DE.UTF-8", "Deutsch"},
+                                         FirstStart{"Austrian", "de_AT", "Deutsch"},
+                                         FirstStart{"British", "en_GB.UTF-8", "English"},
+                                         FirstStart{"French", "fr_FR.UTF-8", "English"},
+                                         FirstStart{"Plain", "C.UTF-8", "English"},
+                                         FirstStart{"Unset", "", "English"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace shell

@@ -1,0 +1,156 @@
+// Pod import (F7) and export (F6) on the whole program, with scripted requesters.
+#include "game/cell_codes.h"
+#include "game/game_state.h"
+#include "game/options.h"
+#include "platform/key_codes.h"
+#include "program_fixture.h"
+#include "shell/command_tags.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+class PodTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program->startUp());
+        runFor(50);
+    }
+
+    void pressFunctionKey(int n) {
+        platform->keyDown(platform::functionKey(n), 0);
+        runFor(20);
+        platform->keyUp(platform::functionKey(n), 0);
+        runFor(20);
+    }
+
+    // Three 12 x 12 levels told apart by their cells and starts.
+    std::vector<game::tlevel> threeLevels() {
+        std::vector<game::tlevel> set;
+        for (int i = 0; i < 3; ++i) {
+            game::tlevel level;
+            level.grid[i][i] = game::STEP3;
+            level.grid[i + 1][2] = game::TELEPORTER;
+            level.grid[5][i] = game::SAFE;
+            level.start = {i, 2};
+            set.push_back(level);
+        }
+        return set;
+    }
+
+    static std::string fileText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    const platform::HeadlessBackend::FileRequest& lastRequest() const {
+        return headless->fileRequests().back();
+    }
+};
+
+TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
+    const std::vector<game::tlevel> set = threeLevels();
+    program->levelData.levels.replace(set);
+
+    headless->queueFile("levels\\Mine.pod");
+    headless->queueAnswer(platform::kAnswerYes);
+    pressFunctionKey(6);
+    EXPECT_EQ(lastRequest().title, program->texts[2]);
+    EXPECT_EQ(lastRequest().filter, program->texts[3]);
+    EXPECT_TRUE(lastRequest().save);
+    EXPECT_EQ(lastRequest().startPath, "levels\\Default.pod");
+    ASSERT_FALSE(headless->messages().empty());
+    EXPECT_EQ(headless->messages().back().text, program->texts[24]);
+    EXPECT_EQ(headless->messages().back().buttons, platform::MessageButtons::YesNoCancel);
+    const std::string written = fileText("levels/Mine.pod");
+    ASSERT_EQ(written.size(), 20u * 150u + 1u);
+    EXPECT_EQ(written.substr(148, 3), "\xFF\r\n");
+    EXPECT_EQ(program->podPath, "levels\\Mine.pod");
+    EXPECT_EQ(program->levelSetPath, "levels\\Mine.lvl");
+
+    // Play on a changed set, then take the exported one back in.
+    program->levelData.levels.replace({game::tlevel{}});
+    program->editor->modified = 1;
+    program->highscores[0] = {9999, "Top"};
+    command(kCommandNewGame);
+    ASSERT_EQ(program->programState, kStatePlaying);
+    program->gameState->score = 300;
+    headless->queueAnswer(platform::kAnswerOk); // end the running game
+    headless->queueFile("levels\\Mine.pod");
+    pressFunctionKey(7);
+    EXPECT_EQ(lastRequest().title, program->texts[0]);
+    EXPECT_EQ(lastRequest().filter, program->texts[1]);
+    EXPECT_FALSE(lastRequest().save);
+    EXPECT_EQ(lastRequest().startPath, "levels\\Mine.pod");
+
+    const game::LevelList& levels = program->levelData.levels;
+    ASSERT_EQ(levels.count(), 20);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(levels[i].grid, set[i].grid) << i;
+        EXPECT_EQ(levels[i].start, set[i].start) << i;
+        EXPECT_EQ(levels[i].teleportTarget, (game::CellPos{5, i})) << i;
+    }
+    EXPECT_EQ(levels[3].grid, game::tlevel{}.grid);
+    EXPECT_EQ(program->levelData.workingLevel.grid, set[0].grid);
+    EXPECT_EQ(program->levelData.piecePos, set[0].start);
+    EXPECT_EQ(program->editor->modified, 0);
+    EXPECT_NE(program->highscores[0].name, "Top");
+    EXPECT_EQ(program->gameState->score, 0);
+    EXPECT_EQ(program->gameState->levelIndex, 0);
+    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->levelSetPath, "levels\\Mine.lvl");
+}
+
+TEST_F(PodTest, NoAnswerNoMarkAndCancelAtTheQuestionWritesNothing) {
+    headless->queueFile("levels\\Plain.pod");
+    headless->queueAnswer(platform::kAnswerNo);
+    command(kCommandExportPod);
+    EXPECT_EQ(fileText("levels/Plain.pod").size(), 20u * 150u);
+
+    headless->queueFile("levels\\Never.pod");
+    headless->queueAnswer(platform::kAnswerCancel);
+    command(kCommandExportPod);
+    EXPECT_FALSE(std::filesystem::exists("levels/Never.pod"));
+    EXPECT_EQ(program->podPath, "levels\\Plain.pod");
+}
+
+TEST_F(PodTest, AFileThatCannotBeOpenedChangesNothing) {
+    program->levelData.levels.replace(threeLevels());
+    program->editor->modified = 1;
+    program->gameState->levelIndex = 2;
+    headless->queueFile("levels\\Missing.pod");
+    command(kCommandImportPod);
+    EXPECT_EQ(program->levelData.levels.count(), 3);
+    EXPECT_EQ(program->editor->modified, 1);
+    EXPECT_EQ(program->gameState->levelIndex, 2);
+    EXPECT_EQ(program->podPath, "levels\\");
+    EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
+}
+
+TEST_F(PodTest, AnExportThatCannotBeWrittenSaysSoAndKeepsThePaths) {
+    headless->queueFile("no such folder\\Lost.pod");
+    headless->queueAnswer(platform::kAnswerNo);
+    command(kCommandExportPod);
+    ASSERT_FALSE(headless->messages().empty());
+    EXPECT_EQ(headless->messages().back().text, "no such folder\\Lost.pod could not be written.");
+    EXPECT_EQ(headless->messages().back().icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(program->podPath, "levels\\");
+    EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
+}
+
+TEST_F(PodTest, ImportWithThePauseOptionStartsPaused) {
+    std::ofstream("levels/One.pod", std::ios::binary) << "0101" << std::string(144, '1') << "\r\n";
+    setOption(game::kOptionPauseAtLevelStart, true);
+    headless->queueFile("levels\\One.pod");
+    command(kCommandImportPod);
+    EXPECT_EQ(program->gameState->phase, game::kPhasePaused);
+    EXPECT_EQ(program->levelData.levels[0].blocksLeft, 144);
+    EXPECT_EQ(program->programState, kStateTitle);
+}
+
+} // namespace
+} // namespace shell
