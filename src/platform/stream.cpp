@@ -109,7 +109,7 @@ std::unique_ptr<FileStream> FileStream::open(const std::string& path, Mode mode)
     if (file == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<FileStream>(new FileStream(file));
+    return std::unique_ptr<FileStream>(new FileStream(file, mode == Mode::Read));
 }
 
 FileStream::~FileStream() {
@@ -135,10 +135,14 @@ std::int64_t FileStream::position() const {
 }
 
 std::int64_t FileStream::size() const {
+    if (readOnly_ && knownSize_ >= 0) {
+        return knownSize_;
+    }
     const long here = std::ftell(file_);
     std::fseek(file_, 0, SEEK_END);
     const long end = std::ftell(file_);
     std::fseek(file_, here, SEEK_SET);
+    knownSize_ = end;
     return end;
 }
 

@@ -81,8 +81,12 @@ class FileStream final : public Stream {
     bool close();
 
   private:
-    explicit FileStream(std::FILE* file) : file_(file) {}
+    FileStream(std::FILE* file, bool readOnly) : file_(file), readOnly_(readOnly) {}
     std::FILE* file_;
+    // A file opened only for reading keeps the size it had when first asked: readers ask
+    // at every line, and each answer would cost two seeks.
+    bool readOnly_;
+    mutable std::int64_t knownSize_ = -1;
 };
 
 } // namespace platform
