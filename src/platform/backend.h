@@ -84,6 +84,7 @@ class Backend {
     // Waits up to ms for the operating system's next message and takes it in; false where
     // the backend cannot wait, so that the caller sleeps instead.
     virtual bool waitForMessages(int ms) { return false; }
+    virtual bool canWaitForMessages() const { return false; }
     // Whether any of the canvas can be seen: not while the window is minimised or unmapped.
     virtual bool canvasExposed() const { return true; }
 

@@ -27,7 +27,10 @@ void SupportLibrary::waitEvent() {
         const auto event = platform_.nextEvent();
         current_ = event.value_or(platform::Event{});
         if (current_.kind != platform::kEventNone) {
-            platform_.clock().sleep(1);
+            // The pause between polls; a backend that rests in the system's wait needs none.
+            if (!platform_.backend().canWaitForMessages()) {
+                platform_.clock().sleep(1);
+            }
             return;
         }
         // Nothing waiting: rest until the system or a timer has something.

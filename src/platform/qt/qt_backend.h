@@ -48,6 +48,7 @@ class QtBackend final : public QObject, public Backend {
                             const std::string& defaultSuffix) override;
     void pump() override;
     bool waitForMessages(int ms) override;
+    bool canWaitForMessages() const override { return true; }
     bool canvasExposed() const override;
 
     // Replaces the file dialog (tests drive this instead of a real dialog); what it answers
