@@ -21,7 +21,7 @@ unset QT_SCALE_FACTOR QT_QPA_PLATFORM
 folder=$XDG_DATA_HOME/quonstravel
 
 game_pid=""
-trap '[ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null; finish' EXIT
 
 # Starts the game from the desktop's command, waits for its window and quits with Alt + X.
 play_and_quit() {

@@ -14,12 +14,12 @@ for entry in \
     "x bin/quonstravel" \
     "x bin/quonstravel-solve" \
     "x libexec/quonstravel/quonstravel" \
-    "f share/quonstravel/quonstravel.ini" \
-    "f share/quonstravel/quonstravel.lng" \
-    "f share/quonstravel/levels/Default.lvl" \
-    "f share/quonstravel/data/font.png" \
-    "f share/quonstravel/data/piece quon.png" \
-    "f share/quonstravel/data/snd move.wav" \
+    "f share/games/quonstravel/quonstravel.ini" \
+    "f share/games/quonstravel/quonstravel.lng" \
+    "f share/games/quonstravel/levels/Default.lvl" \
+    "f share/games/quonstravel/data/font.png" \
+    "f share/games/quonstravel/data/piece quon.png" \
+    "f share/games/quonstravel/data/snd move.wav" \
     "f share/applications/$app.desktop" \
     "f share/metainfo/$app.metainfo.xml" \
     "f share/icons/hicolor/64x64/apps/$app.png" \
@@ -34,7 +34,7 @@ for entry in \
 done
 
 # The installed game folder holds only what ships, nothing a session left in game/.
-leftovers=$(cd "$prefix/share/quonstravel" &&
+leftovers=$(cd "$prefix/share/games/quonstravel" &&
     find . -name '*.cfg' -o -name 'Screenshot*' -o -name '.gitkeep' -o -path ./data/icons)
 [ -z "$leftovers" ] || fail "installed beside the shipped files: $leftovers"
 
@@ -73,6 +73,6 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quonstravel" --version)
 [ ! -e "$work/xdg" ] && [ ! -e "$work/home" ] || fail "--help or --version made a folder"
 
 # The solver runs from the prefix on the installed level set.
-"$prefix/bin/quonstravel-solve" --first "$prefix/share/quonstravel/levels/Default.lvl" 1 >solve.log ||
+"$prefix/bin/quonstravel-solve" --first "$prefix/share/games/quonstravel/levels/Default.lvl" 1 >solve.log ||
     fail "quonstravel-solve: $(cat solve.log)"
 grep -q '^Level 1: ' solve.log || fail "quonstravel-solve printed: $(cat solve.log)"

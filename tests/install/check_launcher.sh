@@ -13,13 +13,15 @@ cat >"$pristine/libexec/quonstravel/quonstravel" <<'STUB'
 { pwd; for arg in "$@"; do echo "$arg"; done; } >"$STUB_REPORT"
 STUB
 
-# Each case gets a fresh installation in $prefix, a home and a data folder of its own.
+# Each case gets a fresh installation in $prefix (by default beside the home), a home and a
+# data folder of its own.
 fresh() {
     rm -rf "$work/case"
     mkdir -p "$work/case/home"
-    prefix=$work/case/prefix
+    prefix=${1:-$work/case/prefix}
+    mkdir -p "$(dirname "$prefix")"
     cp -a "$pristine" "$prefix"
-    shipped=$prefix/share/quonstravel
+    shipped=$prefix/share/games/quonstravel
     export HOME=$work/case/home XDG_DATA_HOME=$work/case/data STUB_REPORT=$work/case/report
     folder=$XDG_DATA_HOME/quonstravel
 }
@@ -70,6 +72,16 @@ case_folder_without_xdg_data_home() {
     XDG_DATA_HOME=relative/data launch
     started_in "$HOME/.local/share/quonstravel"
     [ ! -e "$work/case/relative" ] || fail "a relative XDG_DATA_HOME was used"
+}
+
+# Installed for one player only, into ~/.local: the installed folder is not the player's.
+case_installed_in_home() {
+    fresh "$work/case/home/.local"
+    unset XDG_DATA_HOME
+    launch
+    started_in "$HOME/.local/share/quonstravel"
+    links_to "$HOME/.local/share/quonstravel/data" "$shipped/data"
+    copy_of "$HOME/.local/share/quonstravel/quonstravel.ini" "$shipped/quonstravel.ini"
 }
 
 case_help_and_version_start_nothing() {
@@ -127,7 +139,7 @@ case_moved_installation() {
     echo "the player's texts" >"$folder/quonstravel.lng"
     mv "$prefix" "$work/case/moved"
     prefix=$work/case/moved
-    shipped=$prefix/share/quonstravel
+    shipped=$prefix/share/games/quonstravel
     launch
     started_in "$folder"
     links_to "$folder/data" "$shipped/data"

@@ -40,10 +40,10 @@ for path in \
     /usr/games/quonstravel \
     /usr/games/quonstravel-solve \
     /usr/libexec/quonstravel/quonstravel \
-    /usr/share/quonstravel/quonstravel.ini \
-    /usr/share/quonstravel/quonstravel.lng \
-    /usr/share/quonstravel/levels/Default.lvl \
-    "/usr/share/quonstravel/data/piece quon.png" \
+    /usr/share/games/quonstravel/quonstravel.ini \
+    /usr/share/games/quonstravel/quonstravel.lng \
+    /usr/share/games/quonstravel/levels/Default.lvl \
+    "/usr/share/games/quonstravel/data/piece quon.png" \
     /usr/share/applications/$app.desktop \
     /usr/share/metainfo/$app.metainfo.xml \
     /usr/share/icons/hicolor/64x64/apps/$app.png \
@@ -54,7 +54,7 @@ for path in \
     /usr/share/doc/quonstravel/changelog.gz; do
     grep -qxF "$path" contents.txt || fail "not in the package: $path"
 done
-strays=$(grep -v -E '^/usr/(games|libexec/quonstravel|share/(quonstravel|applications|metainfo|icons/hicolor|man/man6|doc/quonstravel))/' contents.txt || true)
+strays=$(grep -v -E '^/usr/(games|libexec/quonstravel|share/(games/quonstravel|applications|metainfo|icons/hicolor|man/man6|doc/quonstravel))/' contents.txt || true)
 [ -z "$strays" ] || fail "unexpected in the package: $strays"
 dpkg-deb --contents "$deb" | grep -v '^[d-]r[w-]xr-xr-x root/root\|^-rw-r--r-- root/root' &&
     fail "files not owned by root or with unusual modes"

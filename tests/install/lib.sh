@@ -8,8 +8,23 @@ fail() {
 }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work"
+
+# Installing and packaging write the build's list of installed files anew; a player's own
+# install from this build folder keeps its list.
+manifest=$QUON_BUILD_DIR/install_manifest.txt
+if [ -f "$manifest" ]; then
+    cp -p "$manifest" "$work/.install_manifest"
+fi
+finish() {
+    if [ -f "$work/.install_manifest" ]; then
+        cp -p "$work/.install_manifest" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
 
 # Installs the build into the prefix $1, as a player would.
 install_game() {
