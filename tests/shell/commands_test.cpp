@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -180,13 +181,14 @@ TEST_F(CommandsTest, StatisticsCountEveryBlockKind) {
     }
 
     program->texts[22] = "%0/%1/%2/%3/%4/%5 %0";
-    level.grid[0][0] = game::STEP1;
-    level.grid[1][0] = game::STEP3;
-    level.grid[2][0] = game::STEP3;
-    level.grid[3][0] = game::SAFE;
-    level.grid[4][0] = game::TELEPORTER;
-    level.grid[5][0] = game::WORMHOLE;
-    level.grid[6][0] = 17; // a code of a damaged file: not counted
+    // Row by row, within whatever size the loaded level has; 17, a code of a damaged file,
+    // is not counted.
+    const std::vector<game::CellCode> codes = {
+        game::STEP1, game::STEP3, game::STEP3, game::SAFE, game::TELEPORTER, game::WORMHOLE, 17};
+    ASSERT_GE(level.width() * level.height(), static_cast<int>(codes.size()));
+    for (int i = 0; i < static_cast<int>(codes.size()); ++i) {
+        level.grid[i % level.width()][i / level.width()] = codes[i];
+    }
     command(kCommandStatistics);
     const auto& box = headless->messages().back();
     EXPECT_EQ(box.text, "levels\\Default.lvl\nLevel: 1\n\n1/0/2/1/1/1 1");

@@ -1,4 +1,4 @@
-// A fresh copy of the game folder as the working directory, for one test.
+// A fresh copy of the game folder as shipped, as the working directory, for one test.
 #pragma once
 
 #include <unistd.h>
@@ -15,7 +15,7 @@ class GameFolder {
                   ("quon_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
         std::filesystem::remove_all(folder_);
         std::filesystem::copy(QUON_GAME_DIR, folder_, std::filesystem::copy_options::recursive);
-        // Git keeps no empty folders; the game folder always has its levels folder.
+        // The game folder always has its levels folder.
         std::filesystem::create_directories(folder_ / "levels");
         // Program tests start from the one empty level; the shipped set is the players'.
         std::filesystem::remove(folder_ / "levels" / "Default.lvl");
