@@ -14,9 +14,17 @@ int MenuModel::add(const MenuEntry& entry) {
 
 namespace {
 
+// Appends rather than prepends: GCC 12 reports a false overlap (-Wrestrict) for a literal
+// put in front of a temporary string.
+std::string numbered(const char* prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 std::string keyName(int key) {
     if (key >= kKeyF1 && key < kKeyF1 + 24) {
-        return "F" + std::to_string(key - kKeyF1 + 1);
+        return numbered("F", key - kKeyF1 + 1);
     }
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
         return std::string(1, static_cast<char>(key));
@@ -43,7 +51,7 @@ std::string keyName(int key) {
     case kKeyPause:
         return "Pause";
     default:
-        return "#" + std::to_string(key);
+        return numbered("#", key);
     }
 }
 

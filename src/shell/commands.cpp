@@ -338,7 +338,10 @@ void Commands::showStatistics() {
     }
     std::string body = program_.texts[kStatisticsText];
     for (int j = 0; j < 6; ++j) {
-        body = support::replaceAll(body, "%" + std::to_string(j), std::to_string(counts[j]));
+        // Appended, not "%" + ...: GCC 12 reports a false overlap (-Wrestrict) for that.
+        std::string placeholder = "%";
+        placeholder += std::to_string(j);
+        body = support::replaceAll(body, placeholder, std::to_string(counts[j]));
     }
     const std::string text = program_.levelSetPath + "\n" + program_.texts[kStatisticsLabelText] +
                              std::to_string(program_.gameState->levelIndex + 1) + "\n\n" + body;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,7 +26,9 @@ void put16(std::vector<std::uint8_t>& out, int v) {
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 void putId(std::vector<std::uint8_t>& out, const char* id) {
-    out.insert(out.end(), id, id + 4);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(id[i]));
+    }
 }
 
 struct WavLayout {
@@ -70,16 +73,25 @@ TEST(WavReader, DecodesPcmVariants) {
         int channels;
         std::vector<std::int16_t> samples;
     };
+    // Each layout is built by a function: GCC 12 reports the clean-up of braced WavLayouts
+    // holding a vector in a table as maybe uninitialized (-Wmaybe-uninitialized).
+    const auto pcm = [](int channels, int rate, int bits, std::vector<std::uint8_t> data) {
+        return WavLayout{1, channels, rate, bits, std::move(data)};
+    };
+    WavLayout junkFirst = pcm(1, 44100, 16, {5, 0});
+    junkFirst.junkFirst = true;
+    WavLayout cutData = pcm(1, 44100, 16, {7, 0, 8, 0});
+    cutData.declaredDataSize = 400;
     const std::vector<Case> cases = {
         {"16-bit mono",
-         {1, 1, 44100, 16, {0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80}},
+         pcm(1, 44100, 16, {0x01, 0x00, 0xFF, 0x7F, 0x00, 0x80}),
          1,
          {1, 32767, -32768}},
-        {"8-bit mono", {1, 1, 22050, 8, {0, 128, 255}}, 1, {-32768, 0, 32512}},
-        {"16-bit stereo", {1, 2, 44100, 16, {1, 0, 2, 0, 3, 0, 4, 0}}, 2, {1, 2, 3, 4}},
-        {"chunk before fmt", {1, 1, 44100, 16, {5, 0}, true}, 1, {5}},
-        {"cut inside the data", {1, 1, 44100, 16, {7, 0, 8, 0}, false, 400}, 1, {7, 8}},
-        {"stereo cut between a pair", {1, 2, 44100, 16, {1, 0, 2, 0, 3, 0}}, 2, {1, 2}},
+        {"8-bit mono", pcm(1, 22050, 8, {0, 128, 255}), 1, {-32768, 0, 32512}},
+        {"16-bit stereo", pcm(2, 44100, 16, {1, 0, 2, 0, 3, 0, 4, 0}), 2, {1, 2, 3, 4}},
+        {"chunk before fmt", junkFirst, 1, {5}},
+        {"cut inside the data", cutData, 1, {7, 8}},
+        {"stereo cut between a pair", pcm(2, 44100, 16, {1, 0, 2, 0, 3, 0}), 2, {1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
