@@ -5,6 +5,7 @@
 #include "platform/sound/sound_device.h"
 #include "platform/stream.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -173,6 +174,37 @@ TEST_F(SoundFiles, DamagedOrMissingFilesGiveNoSound) {
     EXPECT_FALSE(loadSoundFile(path("junk.wav")));
     EXPECT_FALSE(loadSoundFile(path("missing.wav")));
     EXPECT_FALSE(loadSoundFile(path("missing.ogg")));
+}
+
+// Each case runs in a fresh process: the sound library reads its settings once.
+class SoundDeviceDeathTest : public ::testing::Test {
+  protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    // Opens the device with the drivers given and the log level given (nullptr: unset).
+    static void openWith(const char* drivers, const char* logLevel) {
+        setenv("ALSOFT_DRIVERS", drivers, 1);
+        if (logLevel != nullptr) {
+            setenv("ALSOFT_LOGLEVEL", logLevel, 1);
+        } else {
+            unsetenv("ALSOFT_LOGLEVEL");
+        }
+        openSoundDevice(32);
+        std::exit(0);
+    }
+};
+
+// Without a sound card (or with one) the libraries would report on the terminal.
+TEST_F(SoundDeviceDeathTest, OpensWithoutAWordOnTheTerminal) {
+    for (const char* drivers : {"alsa", "pulse,alsa,oss", "null"}) {
+        SCOPED_TRACE(drivers);
+        EXPECT_EXIT(openWith(drivers, nullptr), ::testing::ExitedWithCode(0), ::testing::IsEmpty());
+    }
+}
+
+TEST_F(SoundDeviceDeathTest, AnAskedForLogLevelIsLeftAlone) {
+    EXPECT_EXIT(openWith("null", "3"), ::testing::ExitedWithCode(0),
+                ::testing::Not(::testing::IsEmpty()));
 }
 
 TEST(SoundDevice, RunsWithTheNullDriverAndIgnoresBadChannelsAndSounds) {

@@ -1,6 +1,8 @@
 // OpenAL Soft output: one source per channel, one buffer per sound.
 #include "platform/sound/sound_device.h"
 
+#include "platform/sound/quiet_sound_libraries.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -85,6 +87,7 @@ class OpenAlDevice final : public SoundDevice {
 } // namespace
 
 std::unique_ptr<SoundDevice> openSoundDevice(int channels) {
+    quietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) {
         return std::make_unique<SilentSoundDevice>();
