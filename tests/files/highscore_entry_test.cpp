@@ -1,4 +1,5 @@
 // Where a score enters the table, the name entry and the screen's frame count.
+#include "common/case_names.h"
 #include "files/highscore_entry.h"
 #include "files/highscore_table.h"
 
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InsertCase{600, 9, {1500, 1400, 1300, 1200, 1100, 1000, 900, 800, 700, 600}},
                     InsertCase{599, -1, {1500, 1400, 1300, 1200, 1100, 1000, 900, 800, 700, 600}},
                     InsertCase{
-                        99999, 0, {99999, 1500, 1400, 1300, 1200, 1100, 1000, 900, 800, 700}}));
+                        99999, 0, {99999, 1500, 1400, 1300, 1200, 1100, 1000, 900, 800, 700}}),
+    [](const testing::TestParamInfo<InsertCase>& info) {
+        return "Score" + std::to_string(info.param.score);
+    });
 
 TEST(HighscoreInsert, EqualScoreRanksAboveTheOldEntryWhichMovesDown) {
     game::HighscoreTable table = defaultTable();

@@ -1,4 +1,5 @@
 // The settings file: keys, integer and float syntax, comments, repeats, stars and the template.
+#include "common/case_names.h"
 #include "files/settings_reader.h"
 
 #include "files_fixture.h"
@@ -38,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Syntax, SettingInt,
                                          IntCase{"-$10", -16}, IntCase{"%101", 5},
                                          IntCase{"%1012", 5}, IntCase{"12.5", 12},
                                          IntCase{"abc", 0}, IntCase{"", 0}, IntCase{"$", 0},
-                                         IntCase{"- 5", 0}, IntCase{"$FFFFFFFF", -1}));
+                                         IntCase{"- 5", 0}, IntCase{"$FFFFFFFF", -1}),
+                         [](const testing::TestParamInfo<IntCase>& info) {
+                             return "Text" + test_names::identifier(info.param.text);
+                         });
 
 struct FloatCase {
     const char* text;
@@ -57,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Syntax, SettingFloat,
                                          FloatCase{"1.5e-1", 0.15f}, FloatCase{"3E2x", 300.0f},
                                          FloatCase{"1e", 1.0f}, FloatCase{"2e+", 2.0f},
                                          FloatCase{"0,5", 0.0f}, FloatCase{".", 0.0f},
-                                         FloatCase{"abc", 0.0f}, FloatCase{"$10", 0.0f}));
+                                         FloatCase{"abc", 0.0f}, FloatCase{"$10", 0.0f}),
+                         [](const testing::TestParamInfo<FloatCase>& info) {
+                             return "Text" + test_names::identifier(info.param.text);
+                         });
 
 TEST(SettingsReader, OnlyLivesGivesFiveLivesAndNoStars) {
     const files::Settings settings = settingsOf("lives=5\n");

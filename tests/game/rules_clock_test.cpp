@@ -1,4 +1,5 @@
 // The rules run after every event: extra lives, and on game-timer ticks the wormhole and the clock.
+#include "common/case_names.h"
 #include "play_fixture.h"
 
 #include "platform/random.h"
@@ -195,7 +196,10 @@ TEST_P(NoLifeInterval, GivesNoExtraLives) {
     EXPECT_EQ(sounds.count(SoundRole::Life), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZeroOrBelow, NoLifeInterval, ::testing::Values(0, -100));
+INSTANTIATE_TEST_SUITE_P(ZeroOrBelow, NoLifeInterval, ::testing::Values(0, -100),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Every" + test_names::identifier(info.param);
+                         });
 
 } // namespace
 } // namespace game_test

@@ -1,4 +1,7 @@
 // The player's commands in play: pause, undo, clipboard copy and mouse steering.
+#include "common/case_names.h"
+#include "platform/key_codes.h"
+#include "platform/menu_model.h"
 #include "play_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +27,11 @@ TEST_P(Pausing, APauseKeyPausesAndTheResumingKeyDoesNotMove) {
     EXPECT_TRUE(sounds.played.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Pausing, ::testing::Values('P', 32, 19));
+INSTANTIATE_TEST_SUITE_P(Keys, Pausing,
+                         ::testing::Values('P', platform::kKeySpace, platform::kKeyPause),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return platform::hotKeyLabel(info.param, 0);
+                         });
 
 TEST_F(Pausing, AClickResumesAndTimeStandsStillMeanwhile) {
     startGame(makeLevel({"S3S"}));

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -131,7 +133,10 @@ TEST(WavReader, RefusesWhatItCannotPlay) {
 
 class SoundFiles : public ::testing::Test {
   protected:
-    SoundFiles() : folder(std::filesystem::temp_directory_path() / "quon_sound_test") {
+    // One folder per process: CTest may run two of these cases at once.
+    SoundFiles()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("quon_sound_test_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
     }
     ~SoundFiles() override { std::filesystem::remove_all(folder); }

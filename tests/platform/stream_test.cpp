@@ -44,7 +44,8 @@ TEST(Stream, LinesEndAtLineFeedOrNulAndDropCarriageReturns) {
 }
 
 TEST(Stream, FilesUseBackslashPathsAndLatin1Bytes) {
-    const auto folder = std::filesystem::temp_directory_path() / "quon_stream_test";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quon_stream_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "sub");
     const std::string path = fromSystemPath((folder / "sub").string()) + "\\file.bin";
     {

@@ -1,4 +1,5 @@
 // Tests of the per-event input summary, the key repeat and the small numeric helpers.
+#include "common/case_names.h"
 #include "support/input_state.h"
 
 #include "input_harness.h"
@@ -113,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatTimeline{16, {0, 304, 368, 432, 496, 560, 624}},
         RepeatTimeline{20, {0, 320, 380, 440, 500, 560, 620}},
         // A frame landing exactly on the deadline is not yet later than it.
-        RepeatTimeline{25, {0, 325, 400, 475, 550, 625}}));
+        RepeatTimeline{25, {0, 325, 400, 475, 550, 625}}),
+    [](const testing::TestParamInfo<RepeatTimeline>& info) {
+        return "Every" + std::to_string(info.param.period) + "Ms";
+    });
 
 TEST_F(KeyRepeatTest, ALongStallPostsOneRepetitionOnly) {
     deliver(kEventKeyDown, platform::kKeyRight);
@@ -261,7 +265,11 @@ TEST_P(DragTest, MovingFromTheAnchorWhileHeldIsADrag) {
 INSTANTIATE_TEST_SUITE_P(Distances, DragTest,
                          testing::Values(DragCase{3, 3, 0}, DragCase{4, 0, 1}, DragCase{0, 4, 1},
                                          DragCase{-4, 0, 1}, DragCase{0, -3, 0},
-                                         DragCase{-3, -3, 0}));
+                                         DragCase{-3, -3, 0}),
+                         [](const testing::TestParamInfo<DragCase>& info) {
+                             return "By" + test_names::identifier(info.param.dx) + "And" +
+                                    test_names::identifier(info.param.dy);
+                         });
 
 TEST_F(MouseTest, DragKeepsTheButtonsHeldWhenItBegan) {
     down(kMouseLeft);
@@ -290,7 +298,10 @@ TEST_P(DoubleClickTest, SecondPressWithinTheTimeCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, DoubleClickTest,
                          testing::Values(DoubleClickCase{150, 1}, DoubleClickCase{180, 1},
-                                         DoubleClickCase{181, 0}, DoubleClickCase{200, 0}));
+                                         DoubleClickCase{181, 0}, DoubleClickCase{200, 0}),
+                         [](const testing::TestParamInfo<DoubleClickCase>& info) {
+                             return "After" + std::to_string(info.param.gap) + "Ms";
+                         });
 
 TEST_F(MouseTest, ADifferentButtonIsNoDoubleClick) {
     down(kMouseLeft);
@@ -350,7 +361,11 @@ INSTANTIATE_TEST_SUITE_P(Points, IsMouseInTest,
                          testing::Values(MouseInCase{15, 15, 1}, MouseInCase{16, 15, 0},
                                          MouseInCase{10, 10, 1}, MouseInCase{9, 10, 0},
                                          MouseInCase{10, 9, 0}, MouseInCase{15, 16, 0},
-                                         MouseInCase{12, 13, 1}));
+                                         MouseInCase{12, 13, 1}),
+                         [](const testing::TestParamInfo<MouseInCase>& info) {
+                             return "At" + std::to_string(info.param.x) + "And" +
+                                    std::to_string(info.param.y);
+                         });
 
 struct WrapCase {
     int value;
@@ -368,7 +383,11 @@ INSTANTIATE_TEST_SUITE_P(Values, WrapIndexTest,
                          testing::Values(WrapCase{-1, 12, 11}, WrapCase{12, 12, 0},
                                          WrapCase{0, 12, 0}, WrapCase{11, 12, 11},
                                          WrapCase{-12, 12, 0}, WrapCase{-13, 12, 11},
-                                         WrapCase{25, 12, 1}, WrapCase{5, 1, 0}));
+                                         WrapCase{25, 12, 1}, WrapCase{5, 1, 0}),
+                         [](const testing::TestParamInfo<WrapCase>& info) {
+                             return test_names::identifier(info.param.value) + "Mod" +
+                                    std::to_string(info.param.modulus);
+                         });
 
 struct ClampCase {
     float value;
@@ -387,7 +406,10 @@ INSTANTIATE_TEST_SUITE_P(Values, ClampFloatTest,
                                          ClampCase{11.0f, 11.0f},
                                          ClampCase{std::numeric_limits<float>::quiet_NaN(), 0.0f},
                                          ClampCase{std::numeric_limits<float>::infinity(), 11.0f},
-                                         ClampCase{-std::numeric_limits<float>::infinity(), 0.0f}));
+                                         ClampCase{-std::numeric_limits<float>::infinity(), 0.0f}),
+                         [](const testing::TestParamInfo<ClampCase>& info) {
+                             return "Value" + test_names::identifier(info.param.value);
+                         });
 
 } // namespace
 } // namespace support

@@ -1,4 +1,5 @@
 // Tests of the "\"-separated path tools and the nearest existing folder.
+#include "common/case_names.h"
 #include "support/path_helpers.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"quonstravel", "quonstravel", "", "", "quonstravel", "quonstravel",
                              "quonstravel", "quonstravel"},
                     PathCase{"levels\\", "", "levels\\", "", "levels\\", "levels\\", "", ""},
-                    PathCase{"", "", "", "", "", "", "", ""}));
+                    PathCase{"", "", "", "", "", "", "", ""}),
+    [](const testing::TestParamInfo<PathCase>& info) {
+        return test_names::identifier(info.param.path);
+    });
 
 TEST(AppendIfMissing, AddsTheSeparatorOnlyWhereMissing) {
     EXPECT_EQ(appendIfMissing("levels", '\\'), "levels\\");

@@ -1,4 +1,5 @@
 // Tests of var-ints, counted strings and text lines on memory streams.
+#include "common/case_names.h"
 #include "support/stream_helpers.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                     VarIntCase{16383, {0xFF, 0x7F}}, VarIntCase{16384, {0x80, 0x80, 0x01}},
                     VarIntCase{std::numeric_limits<int>::max(), {0xFF, 0xFF, 0xFF, 0xFF, 0x07}},
                     VarIntCase{-1, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
-                    VarIntCase{std::numeric_limits<int>::min(), {0x80, 0x80, 0x80, 0x80, 0x08}}));
+                    VarIntCase{std::numeric_limits<int>::min(), {0x80, 0x80, 0x80, 0x80, 0x08}}),
+    [](const testing::TestParamInfo<VarIntCase>& info) {
+        return "Value" + test_names::identifier(info.param.value);
+    });
 
 TEST(ReadVarInt, StopsAfterFiveBytesOfAnEndlessRun) {
     platform::MemoryStream stream(Bytes(100, 0xFF));

@@ -1,4 +1,5 @@
 // Tests of the single-character and substring tools.
+#include "common/case_names.h"
 #include "support/string_helpers.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplaceAllCase{"abc", "abcd", "x", "abc"},
                     ReplaceAllCase{"aaa", "a", "bb", "bbbbbb"},
                     // The right-hand replacement completes a new "ab" on its left.
-                    ReplaceAllCase{"aab", "ab", "b", "b"}, ReplaceAllCase{"xyz", "y", "", "xz"}));
+                    ReplaceAllCase{"aab", "ab", "b", "b"}, ReplaceAllCase{"xyz", "y", "", "xz"}),
+    [](const testing::TestParamInfo<ReplaceAllCase>& info) {
+        const ReplaceAllCase& c = info.param;
+        return test_names::identifier(c.s) + "_" + test_names::identifier(c.t) + "_" +
+               test_names::identifier(c.r);
+    });
 
 struct PadCase {
     const char* s;
@@ -78,7 +84,11 @@ TEST_P(PadLeftTest, FillsUpToTheWidth) {
 INSTANTIATE_TEST_SUITE_P(Cases, PadLeftTest,
                          testing::Values(PadCase{"5", 2, "05"}, PadCase{"123", 2, "123"},
                                          PadCase{"12", 2, "12"}, PadCase{"", 3, "000"},
-                                         PadCase{"7", 8, "00000007"}, PadCase{"7", 0, "7"}));
+                                         PadCase{"7", 8, "00000007"}, PadCase{"7", 0, "7"}),
+                         [](const testing::TestParamInfo<PadCase>& info) {
+                             return test_names::identifier(info.param.s) + "Width" +
+                                    std::to_string(info.param.width);
+                         });
 
 TEST(RepeatString, BuildsExactlyTheCount) {
     EXPECT_EQ(repeatString("_", 0), "");

@@ -1,4 +1,5 @@
 // The window, menu and canvas wrappers and the frame timing on the headless backend.
+#include "common/case_names.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -102,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Desktop1280x1024, ShapeArithmetic,
                              ShapeCase{-900, 0, 800, 600, 800, 600, 0, 0, 0, 0},
                              ShapeCase{-700, 0, 800, 600, 800, 600, 0, 0, -700, 0},
                              // Beyond the right and bottom edges.
-                             ShapeCase{1300, 1100, 800, 600, 800, 600, 480, 424, 480, 424}));
+                             ShapeCase{1300, 1100, 800, 600, 800, 600, 480, 424, 480, 424}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             const ShapeCase& c = info.param;
+                             return "At" + test_names::identifier(c.x) + "And" +
+                                    test_names::identifier(c.y) + "Size" + std::to_string(c.width) +
+                                    "x" + std::to_string(c.height);
+                         });
 
 TEST_F(Wrappers, ShapeRoundTripsThroughVarInts) {
     AppWindow window = makeWindow(300, 20, 816, 659);
