@@ -138,9 +138,16 @@ struct Scene {
                             (text + glyph) % 16);
             }
         }
+        drawZoomed(g, true);
+    }
+
+    // A tile 50 times its size over the whole canvas, as the title's flying logo is drawn.
+    void drawZoomed(Graphics& g, bool smooth) const {
         g.setColor(255, 255, 255);
         g.setScale(50, 50);
+        g.setSmoothing(smooth);
         g.drawImage(zoomed, canvasWidth / 2.0f, canvasHeight / 3.0f);
+        g.setSmoothing(false);
         g.setScale(1, 1);
     }
 };
@@ -155,6 +162,19 @@ void frame(benchmark::State& state) {
         scene.draw(graphics);
         std::memcpy(presented.pixels(), backBuffer.pixels(), bytes);
         benchmark::DoNotOptimize(presented.pixels());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The enlarged tile alone, filtered and with the nearest texel.
+void zoom(benchmark::State& state) {
+    const Scene scene;
+    Image backBuffer(canvasWidth, canvasHeight);
+    Graphics graphics(backBuffer);
+    const bool smooth = state.range(0) != 0;
+    for (auto _ : state) {
+        scene.drawZoomed(graphics, smooth);
+        benchmark::DoNotOptimize(backBuffer.pixels());
         benchmark::ClobberMemory();
     }
 }
@@ -174,6 +194,13 @@ void clearAndCopy(benchmark::State& state) {
 }
 
 BENCHMARK(frame)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(zoom)
+    ->ArgName("smooth")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(clearAndCopy)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace

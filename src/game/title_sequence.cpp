@@ -123,9 +123,12 @@ void TitleSequence::flyThird(platform::Graphics& graphics, int halfWidth) {
         const auto scale = static_cast<float>(
             (1.0 - stageFrames / static_cast<double>(kFlightTicks)) * kStartScale);
         graphics.setScale(scale, scale);
+        // Filtered: at up to 50 times its size the third would be big square texels.
+        graphics.setSmoothing(true);
         graphics.drawImage(
             context_.images.logoQuonFrames, static_cast<float>(halfWidth + letterX),
             static_cast<float>((kFlightTicks - stageFrames) * kRisePerTick + kLandedY), stage);
+        graphics.setSmoothing(false);
         graphics.setScale(1.0f, 1.0f);
         return;
     }

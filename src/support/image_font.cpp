@@ -231,6 +231,9 @@ void ImageFont::drawText(platform::Graphics& graphics, const std::string& text, 
 void ImageFont::drawTextScaled(platform::Graphics& graphics, const std::string& text, float x,
                                int y, float scaleX, float scaleY) const {
     graphics.setScale(scaleX, scaleY);
+    // Enlarged glyphs are filtered, so their outlines stay smooth rather than stepped.
+    const bool smoothing = graphics.smoothing();
+    graphics.setSmoothing(true);
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         if (const Image* g = glyph(code)) {
@@ -239,6 +242,7 @@ void ImageFont::drawTextScaled(platform::Graphics& graphics, const std::string& 
             x += static_cast<float>(g->width() + spacing) * scaleX;
         }
     }
+    graphics.setSmoothing(smoothing);
 }
 
 } // namespace support

@@ -31,7 +31,8 @@ class ImageFont {
     int measureText(const std::string& text) const;
     // The first glyph's left edge at x, the text's top at y.
     void drawText(platform::Graphics& graphics, const std::string& text, int x, int y) const;
-    // Leaves the drawing scale set to (scaleX, scaleY); the caller restores it.
+    // Filtered between texels; leaves the drawing scale set to (scaleX, scaleY), the caller
+    // restores it.
     void drawTextScaled(platform::Graphics& graphics, const std::string& text, float x, int y,
                         float scaleX, float scaleY) const;
 

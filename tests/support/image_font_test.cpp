@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace {
 using platform::Image;
 using platform::makePixel;
 using platform::Pixel;
+using platform::pixelBlue;
+using platform::pixelGreen;
+using platform::pixelRed;
 
 constexpr Pixel kWhite = 0xFFFFFFFFu;
 constexpr Pixel kBlack = 0xFF000000u;
@@ -305,21 +309,33 @@ class FontDrawTest : public testing::Test {
 
     void outline() { font.addOutline(0, 0, 0, 255); }
 
+    // Whether the pixel shows the colour: exactly, or (mostly) more than half of it where a
+    // filtered edge mixes it with its neighbour.
+    static bool shows(Pixel pixel, Pixel color, bool mostly) {
+        if (!mostly) {
+            return pixel == color;
+        }
+        const int distance = std::abs(pixelRed(pixel) - pixelRed(color)) +
+                             std::abs(pixelGreen(pixel) - pixelGreen(color)) +
+                             std::abs(pixelBlue(pixel) - pixelBlue(color));
+        return distance < 128;
+    }
+
     // Leftmost column and top row in which the colour shows; -1 when it does not.
-    int firstColumn(Pixel color) const {
+    int firstColumn(Pixel color, bool mostly = false) const {
         for (int x = 0; x < target.width(); ++x) {
             for (int y = 0; y < target.height(); ++y) {
-                if (target.pixel(x, y) == color) {
+                if (shows(target.pixel(x, y), color, mostly)) {
                     return x;
                 }
             }
         }
         return -1;
     }
-    int firstRow(Pixel color) const {
+    int firstRow(Pixel color, bool mostly = false) const {
         for (int y = 0; y < target.height(); ++y) {
             for (int x = 0; x < target.width(); ++x) {
-                if (target.pixel(x, y) == color) {
+                if (shows(target.pixel(x, y), color, mostly)) {
                     return y;
                 }
             }
@@ -373,20 +389,31 @@ TEST_F(FontDrawTest, CharactersWithoutGlyphAreSkipped) {
 TEST_F(FontDrawTest, ScaledDrawingDoublesAdvanceAndTopOffset) {
     outline();
     font.drawTextScaled(graphics, "AB", 10.0f, 5, 2.0f, 2.0f);
-    EXPECT_EQ(firstColumn(kInkA), 10 + 2);
-    EXPECT_EQ(firstRow(kInkA), 5 + 2 * 3 + 2);
-    EXPECT_EQ(firstColumn(kInkB), 10 + 2 * (10 - 1) + 2);
-    EXPECT_EQ(firstRow(kInkB), 5 + 2);
+    constexpr bool mostly = true;
+    EXPECT_EQ(firstColumn(kInkA, mostly), 10 + 2);
+    EXPECT_EQ(firstRow(kInkA, mostly), 5 + 2 * 3 + 2);
+    EXPECT_EQ(firstColumn(kInkB, mostly), 10 + 2 * (10 - 1) + 2);
+    EXPECT_EQ(firstRow(kInkB, mostly), 5 + 2);
     // The scale stays set for the caller to restore.
     EXPECT_EQ(graphics.scaleX(), 2.0f);
     EXPECT_EQ(graphics.scaleY(), 2.0f);
+}
+
+TEST_F(FontDrawTest, ScaledGlyphsAreFilteredAndTheFilterIsSwitchedBackOff) {
+    outline();
+    font.drawTextScaled(graphics, "A", 10.0f, 5, 2.0f, 2.0f);
+    // Between the black outline and the red ink the edge is a mix, not a step.
+    const Pixel edge = target.pixel(11, 5 + 2 * 3 + 4);
+    EXPECT_GT(pixelRed(edge), 0);
+    EXPECT_LT(pixelRed(edge), 255);
+    EXPECT_FALSE(graphics.smoothing());
 }
 
 TEST_F(FontDrawTest, FractionalPositionAdvancesInFloat) {
     outline();
     font.drawTextScaled(graphics, "AB", 10.25f, 5, 1.5f, 1.0f);
     // B starts at 10.25 + 9 * 1.5 = 23.75, its ink 1.5 further: first pixel centre >= 25.25.
-    EXPECT_EQ(firstColumn(kInkB), 25);
+    EXPECT_EQ(firstColumn(kInkB, true), 25);
 }
 
 // --- loading ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/graphics/row_ops.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +14,8 @@ namespace platform {
 
 namespace {
 
+using pixel_ops::Premultiplied;
+using pixel_ops::premultiply;
 using pixel_ops::Tint;
 
 // Rows up to this many pixels are blended inline.
@@ -304,34 +307,47 @@ struct SpanOf {
     void operator()(int p, int& first, int& second, std::uint32_t& weight) const {
         const double u = (p + 0.5 - origin) / scale - 0.5;
         const double floorU = std::floor(u);
-        const int base = static_cast<int>(floorU);
+        int base = static_cast<int>(floorU);
         weight = static_cast<std::uint32_t>(std::lround((u - floorU) * 256.0));
-        first = std::clamp(base, 0, size - 1);
-        second = std::clamp(base + 1, 0, size - 1);
+        // Rounded up to the next texel: start the next pair there, so that a pair of
+        // texels keeps one unbroken run of destination pixels.
         if (weight >= 256) {
-            first = second;
+            ++base;
             weight = 0;
         }
+        first = std::clamp(base, 0, size - 1);
+        second = std::clamp(base + 1, 0, size - 1);
     }
 };
 
-// Premultiplied channels of a pixel, alpha in the top lane: 0x00AA00GG and 0x00RR00BB.
-struct Premultiplied {
-    std::uint32_t ag;
-    std::uint32_t rb;
-};
-
-Premultiplied premultiply(Pixel p) {
-    const std::uint32_t a = p >> 24;
-    const std::uint32_t rb = ((p & 0x00FF00FFu) * a + 0x00800080u);
-    const std::uint32_t g = (((p >> 8) & 0xFFu) * a + 0x80u);
-    return {(a << 16) | ((g + (g >> 8)) >> 8),
-            ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu};
+bool operator==(const Premultiplied& a, const Premultiplied& b) {
+    return a.ag == b.ag && a.rb == b.rb;
 }
 
-// (first * (256 - w) + second * w) / 256, rounded, on both 16-bit lanes.
-std::uint32_t mixLanes(std::uint32_t first, std::uint32_t second, std::uint32_t w) {
-    return ((first * (256u - w) + second * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+// 255 / coverage in 16.16 fixed point, so un-premultiplying takes a multiplication.
+constexpr std::array<std::uint32_t, 256> kUnpremultiply = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t coverage = 1; coverage < 256; ++coverage) {
+        table[coverage] = (255u * 65536u + coverage / 2) / coverage;
+    }
+    return table;
+}();
+
+// The straight colour of a filtered texel under the tint, opaque: what the solid blend
+// writes.
+Pixel solidColour(const Premultiplied& texel, const Tint& tint) {
+    const std::uint32_t factor = kUnpremultiply[texel.ag >> 16];
+    auto straight = [factor](std::uint32_t v) {
+        return static_cast<int>(std::min<std::uint32_t>(255u, (v * factor + 32768u) >> 16));
+    };
+    const Pixel colour = makePixel(straight((texel.rb >> 16) & 0xFFu), straight(texel.ag & 0xFFu),
+                                   straight(texel.rb & 0xFFu));
+    return tint.white() ? colour : tint.apply(colour);
+}
+
+// An opaque premultiplied texel is its own straight colour.
+Pixel opaquePixel(const Premultiplied& texel) {
+    return 0xFF000000u | texel.rb | ((texel.ag & 0xFFu) << 8);
 }
 
 } // namespace
@@ -344,58 +360,91 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     if (area.empty()) {
         return;
     }
-    const int x0 = area.x0;
-    const int x1 = area.x1;
-    const int y0 = area.y0;
-    const int y1 = area.y1;
     const Tint tint = currentTint(currentColor(), currentAlpha255());
     const bool solid = blend_ == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
         return;
     }
+    // Each destination column lies between two source columns; neighbouring destination
+    // columns between the same two form one run, along which the colour goes in a straight
+    // line from one texel to the other. Enlarged many times, as the title's flying logo is,
+    // a run is long and often of one colour.
     const SpanOf columnSpan{left, scaleX_, fw};
-    spans_.resize(static_cast<std::size_t>(x1 - x0));
-    for (int px = x0; px < x1; ++px) {
-        Span& span = spans_[static_cast<std::size_t>(px - x0)];
-        columnSpan(px, span.first, span.second, span.weight);
+    weights_.resize(static_cast<std::size_t>(area.x1 - area.x0));
+    smoothRuns_.clear();
+    int firstColumn = fw;
+    int lastColumn = 0;
+    for (int px = area.x0; px < area.x1; ++px) {
+        int first = 0;
+        int second = 0;
+        columnSpan(px, first, second, weights_[static_cast<std::size_t>(px - area.x0)]);
+        firstColumn = std::min({firstColumn, first, second});
+        lastColumn = std::max({lastColumn, first, second});
+        if (smoothRuns_.empty() || smoothRuns_.back().first != first ||
+            smoothRuns_.back().second != second) {
+            smoothRuns_.push_back({first, second, px, px + 1});
+        } else {
+            smoothRuns_.back().x1 = px + 1;
+        }
     }
+    // The used part of the two source rows a destination row lies between, premultiplied
+    // once per source row, and their mix for the destination row.
+    const auto columns = static_cast<std::size_t>(lastColumn - firstColumn + 1);
+    upperRow_.resize(columns);
+    lowerRow_.resize(columns);
+    mixedRow_.resize(columns);
+    const auto premultiplyRow = [&](int row, std::vector<Premultiplied>& into) {
+        const Pixel* source = image.frameRow(frame, row) + firstColumn;
+        for (std::size_t i = 0; i < columns; ++i) {
+            into[i] = premultiply(source[i]);
+        }
+    };
+    int upperIndex = -1;
+    int lowerIndex = -1;
+    const bool plain = tint.white() && tint.alpha == 255;
     const SpanOf rowSpan{top, scaleY_, fh};
-    const Pixel* origin = image.frameRow(frame, 0);
-    const std::ptrdiff_t stride = image.width();
-    for (int py = y0; py < y1; ++py) {
+    for (int py = area.y0; py < area.y1; ++py) {
         int firstRow = 0;
         int secondRow = 0;
         std::uint32_t rowWeight = 0;
         rowSpan(py, firstRow, secondRow, rowWeight);
-        const Pixel* upper = origin + firstRow * stride;
-        const Pixel* lower = origin + secondRow * stride;
+        if (firstRow != upperIndex) {
+            premultiplyRow(firstRow, upperRow_);
+            upperIndex = firstRow;
+        }
+        if (secondRow != lowerIndex) {
+            premultiplyRow(secondRow, lowerRow_);
+            lowerIndex = secondRow;
+        }
+        for (std::size_t i = 0; i < columns; ++i) {
+            // Texels that are alike from row to row (most, in a picture) need no mixing.
+            const Premultiplied& upper = upperRow_[i];
+            const Premultiplied& lower = lowerRow_[i];
+            const Premultiplied mixed =
+                upper == lower ? upper : pixel_ops::mix(upper, lower, rowWeight);
+            mixedRow_[i] = plain ? mixed : pixel_ops::tinted(mixed, tint);
+        }
         Pixel* d = target_->row(py);
-        for (int px = x0; px < x1; ++px) {
-            const Span& span = spans_[static_cast<std::size_t>(px - x0)];
-            const Premultiplied a = premultiply(upper[span.first]);
-            const Premultiplied b = premultiply(upper[span.second]);
-            const Premultiplied c = premultiply(lower[span.first]);
-            const Premultiplied e = premultiply(lower[span.second]);
-            const std::uint32_t ag = mixLanes(mixLanes(a.ag, b.ag, span.weight),
-                                              mixLanes(c.ag, e.ag, span.weight), rowWeight);
-            const std::uint32_t rb = mixLanes(mixLanes(a.rb, b.rb, span.weight),
-                                              mixLanes(c.rb, e.rb, span.weight), rowWeight);
-            const std::uint32_t coverage = ag >> 16;
-            const std::uint32_t alpha = pixel_ops::div255(coverage * tint.alpha);
-            if (alpha == 0 && !solid) {
-                continue;
+        for (const SmoothRun& run : smoothRuns_) {
+            const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first - firstColumn)];
+            const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second - firstColumn)];
+            const int n = run.x1 - run.x0;
+            const std::uint32_t* weights = &weights_[static_cast<std::size_t>(run.x0 - area.x0)];
+            if (solid) {
+                for (int i = 0; i < n; ++i) {
+                    d[run.x0 + i] = solidColour(pixel_ops::mix(a, b, weights[i]), tint);
+                }
+            } else if (!(a == b)) {
+                if ((a.ag >> 16) == 255 && (b.ag >> 16) == 255) {
+                    row_ops::opaqueRamp(d + run.x0, n, a, b, weights);
+                } else {
+                    row_ops::blendRamp(d + run.x0, n, a, b, weights);
+                }
+            } else if ((a.ag >> 16) == 255) {
+                row_ops::fill(d + run.x0, n, opaquePixel(a));
+            } else if ((a.ag >> 16) != 0) {
+                row_ops::blendRamp(d + run.x0, n, a, a, weights);
             }
-            // Back from premultiplied, so the tint and the blend see straight colours.
-            auto straight = [coverage](std::uint32_t v) {
-                return coverage == 0
-                           ? 0u
-                           : std::min<std::uint32_t>(255u, (v * 255u + coverage / 2) / coverage);
-            };
-            const Pixel colour = makePixel(static_cast<int>(straight((rb >> 16) & 0xFFu)),
-                                           static_cast<int>(straight(ag & 0xFFu)),
-                                           static_cast<int>(straight(rb & 0xFFu)));
-            const Pixel tinted = tint.white() ? colour : tint.apply(colour);
-            d[px] = solid || alpha >= 255 ? tinted : pixel_ops::blend(tinted, d[px], alpha);
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/graphics/image.h"
+#include "platform/graphics/pixel_ops.h"
 
 #include <cstdint>
 #include <string>
@@ -98,12 +99,12 @@ class Graphics {
         int x0;
         int x1;
     };
-    // The two source texels a smoothed destination column (or row) lies between, and the
-    // weight of the second one in 1/256.
-    struct Span {
+    // Destination columns [x0, x1) that lie between the same two source columns.
+    struct SmoothRun {
         int first;
         int second;
-        std::uint32_t weight;
+        int x0;
+        int x1;
     };
 
     PixelRect clipRect() const;
@@ -130,8 +131,13 @@ class Graphics {
     bool smoothing_ = false;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
-    std::vector<Run> runs_;   // scratch for scaled draws, kept to avoid allocating per draw
-    std::vector<Span> spans_; // the same for smoothed draws
+    std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
+    // The same for smoothed draws: runs, and each column's weight of its second texel.
+    std::vector<SmoothRun> smoothRuns_;
+    std::vector<std::uint32_t> weights_;
+    std::vector<pixel_ops::Premultiplied> upperRow_;
+    std::vector<pixel_ops::Premultiplied> lowerRow_;
+    std::vector<pixel_ops::Premultiplied> mixedRow_;
 };
 
 } // namespace platform

@@ -60,4 +60,47 @@ struct Tint {
     constexpr bool white() const { return r == 255 && g == 255 && b == 255; }
 };
 
+// Premultiplied channels of a pixel, alpha in the top lane: 0x00AA00GG and 0x00RR00BB.
+struct Premultiplied {
+    std::uint32_t ag;
+    std::uint32_t rb;
+};
+
+constexpr Premultiplied premultiply(Pixel p) {
+    const std::uint32_t a = p >> 24;
+    const std::uint32_t rb = ((p & 0x00FF00FFu) * a + 0x00800080u);
+    const std::uint32_t g = (((p >> 8) & 0xFFu) * a + 0x80u);
+    return {(a << 16) | ((g + (g >> 8)) >> 8),
+            ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu};
+}
+
+// (first * (256 - w) + second * w) / 256, rounded, on both 16-bit lanes.
+constexpr std::uint32_t mixLanes(std::uint32_t first, std::uint32_t second, std::uint32_t w) {
+    return ((first * (256u - w) + second * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+}
+
+// Between two premultiplied texels, w / 256 of the way to the second.
+constexpr Premultiplied mix(const Premultiplied& first, const Premultiplied& second,
+                            std::uint32_t w) {
+    return {mixLanes(first.ag, second.ag, w), mixLanes(first.rb, second.rb, w)};
+}
+
+// A premultiplied texel under the tint: its colour times the tint's, everything times the
+// tint's alpha. Both are linear, so they may be applied before mixing.
+constexpr Premultiplied tinted(const Premultiplied& p, const Tint& tint) {
+    const std::uint32_t rb =
+        (div255(((p.rb >> 16) & 0xFFu) * tint.r) << 16) | div255((p.rb & 0xFFu) * tint.b);
+    const std::uint32_t ag = (p.ag & 0x00FF0000u) | div255((p.ag & 0xFFu) * tint.g);
+    return {div255Lanes(ag * tint.alpha), div255Lanes(rb * tint.alpha)};
+}
+
+// A premultiplied source over dst: source + dst * (255 - source alpha) / 255 per channel.
+// Never above 255, since a premultiplied channel does not exceed its alpha.
+constexpr Pixel over(const Premultiplied& source, Pixel dst) {
+    const std::uint32_t inverse = 255u - (source.ag >> 16);
+    const std::uint32_t rb = source.rb + div255Lanes((dst & 0x00FF00FFu) * inverse);
+    const std::uint32_t ag = source.ag + div255Lanes(((dst >> 8) & 0x00FF00FFu) * inverse);
+    return rb | (ag << 8);
+}
+
 } // namespace platform::pixel_ops

@@ -49,4 +49,21 @@ copyTinted(Pixel* __restrict d, const Pixel* __restrict s, int n, const pixel_op
     }
 }
 
+__attribute__((target_clones("avx2", "default"))) void
+blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
+          const std::uint32_t* __restrict weights) {
+    for (int i = 0; i < n; ++i) {
+        d[i] = pixel_ops::over(pixel_ops::mix(a, b, weights[i]), d[i]);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+opaqueRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
+           const std::uint32_t* __restrict weights) {
+    for (int i = 0; i < n; ++i) {
+        const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, weights[i]);
+        d[i] = 0xFF000000u | p.rb | ((p.ag & 0xFFu) << 8);
+    }
+}
+
 } // namespace platform::row_ops

@@ -21,6 +21,13 @@ inline void blendTintedShort(Pixel* d, const Pixel* s, int n, const pixel_ops::T
         d[i] = pixel_ops::blend(tint.apply(p), d[i], tint.alphaOf(p));
     }
 }
+// Premultiplied texels from a towards b, each pixel weights[i] / 256 of the way, over the
+// row.
+void blendRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
+               const std::uint32_t* weights);
+// The same between two opaque texels: the row is only written.
+void opaqueRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
+                const std::uint32_t* weights);
 // The tinted source replaces the row, alpha and all.
 void copyTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
 
