@@ -1,7 +1,13 @@
 // Smoothed scaling: colours blend between texels, transparent texels leave no dark fringe.
 #include "platform/graphics/graphics.h"
 
+#include "common/case_names.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -72,6 +78,144 @@ TEST_F(SmoothScaling, TintAlphaAndScaleOneStillApply) {
     EXPECT_EQ(target.pixel(12, 3), exact.pixel(0, 0));
     EXPECT_EQ(target.pixel(13, 3), exact.pixel(1, 0));
 }
+
+// Every pixel against a plain reference: bilinear filtering of premultiplied texels with
+// the edge texels repeated, then tint and alpha, then the source over the target (or, with
+// the solid blend, the straight colour in place of the target).
+struct ReferenceCase {
+    const char* name;
+    float x;
+    float y;
+    float scaleX;
+    float scaleY;
+    int red, green, blue;
+    float alpha;
+    BlendMode blend;
+};
+
+class SmoothReference : public ::testing::TestWithParam<ReferenceCase> {
+  protected:
+    // Opaque and translucent texels, a transparent one, and flat neighbours.
+    static Image picture() {
+        Image image(4, 3);
+        const Pixel texels[] = {makePixel(250, 200, 40),       makePixel(250, 200, 40),
+                                makePixel(90, 30, 200, 128),   makePixel(0, 0, 0, 0),
+                                makePixel(20, 220, 90),        makePixel(250, 200, 40),
+                                makePixel(255, 255, 255, 60),  makePixel(10, 10, 10),
+                                makePixel(200, 60, 60),        makePixel(200, 60, 60),
+                                makePixel(120, 140, 160, 200), makePixel(30, 30, 30, 255)};
+        for (int i = 0; i < 12; ++i) {
+            image.setPixel(i % 4, i / 4, texels[i]);
+        }
+        image.pixelsChanged();
+        return image;
+    }
+
+    static Pixel background(int x, int y) { return makePixel(7 * x % 256, 5 * y % 256, 120); }
+
+    struct Colour {
+        double a, r, g, b; // premultiplied, 0..1
+    };
+
+    static Colour texel(const Image& image, int x, int y) {
+        const Pixel p =
+            image.pixel(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1));
+        const double a = pixelAlpha(p) / 255.0;
+        return {a, a * pixelRed(p) / 255.0, a * pixelGreen(p) / 255.0, a * pixelBlue(p) / 255.0};
+    }
+
+    static Colour filtered(const Image& image, double u, double v) {
+        const int x = static_cast<int>(std::floor(u));
+        const int y = static_cast<int>(std::floor(v));
+        const double s = u - x;
+        const double t = v - y;
+        const Colour c[4] = {texel(image, x, y), texel(image, x + 1, y), texel(image, x, y + 1),
+                             texel(image, x + 1, y + 1)};
+        auto mix = [&](double Colour::*channel) {
+            return (c[0].*channel * (1 - s) + c[1].*channel * s) * (1 - t) +
+                   (c[2].*channel * (1 - s) + c[3].*channel * s) * t;
+        };
+        return {mix(&Colour::a), mix(&Colour::r), mix(&Colour::g), mix(&Colour::b)};
+    }
+
+    struct Expected {
+        Pixel pixel;
+        // How far off the renderer may be: a colour taken back from 8-bit premultiplied
+        // channels (the solid blend's) is less exact where the coverage is small.
+        int tolerance;
+    };
+
+    // The expected pixel, or the background where the picture does not reach.
+    static Expected expected(const Image& image, const ReferenceCase& c, int px, int py) {
+        const double u = (px + 0.5 - c.x) / c.scaleX;
+        const double v = (py + 0.5 - c.y) / c.scaleY;
+        const Pixel under = background(px, py);
+        if (u < 0 || u >= image.width() || v < 0 || v >= image.height()) {
+            return {under, 0};
+        }
+        const Colour f = filtered(image, u - 0.5, v - 0.5);
+        const double tint[3] = {c.red / 255.0, c.green / 255.0, c.blue / 255.0};
+        const double sources[3] = {f.r, f.g, f.b};
+        const int targets[3] = {pixelRed(under), pixelGreen(under), pixelBlue(under)};
+        int out[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const double value =
+                c.blend == BlendMode::Solid
+                    ? (f.a > 0 ? sources[i] / f.a : 0.0) * tint[i]
+                    : sources[i] * tint[i] * c.alpha + targets[i] / 255.0 * (1 - f.a * c.alpha);
+            out[i] = static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+        }
+        const int tolerance =
+            c.blend == BlendMode::Solid ? 3 + static_cast<int>(1.0 / std::max(f.a, 0.01)) : 3;
+        return {makePixel(out[0], out[1], out[2]), tolerance};
+    }
+};
+
+TEST_P(SmoothReference, MatchesBilinearFilteringWithinRounding) {
+    const ReferenceCase& c = GetParam();
+    Image target(64, 48);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            target.setPixel(x, y, background(x, y));
+        }
+    }
+    const Image image = picture();
+    Graphics graphics(target);
+    graphics.setSmoothing(true);
+    graphics.setScale(c.scaleX, c.scaleY);
+    graphics.setColor(c.red, c.green, c.blue);
+    graphics.setAlpha(c.alpha);
+    graphics.setBlend(c.blend);
+    graphics.drawImage(image, c.x, c.y);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const auto [want, tolerance] = expected(image, c, x, y);
+            const Pixel got = target.pixel(x, y);
+            const int difference = std::max({std::abs(pixelRed(got) - pixelRed(want)),
+                                             std::abs(pixelGreen(got) - pixelGreen(want)),
+                                             std::abs(pixelBlue(got) - pixelBlue(want))});
+            EXPECT_LE(difference, tolerance) << "at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, SmoothReference,
+    ::testing::Values(
+        ReferenceCase{"Enlarged", 3.0f, 2.0f, 13.0f, 11.0f, 255, 255, 255, 1.0f, BlendMode::Alpha},
+        ReferenceCase{"FractionalPlace", 2.4f, 1.7f, 9.3f, 7.6f, 255, 255, 255, 1.0f,
+                      BlendMode::Alpha},
+        ReferenceCase{"TintedHalfAlpha", 3.0f, 2.0f, 13.0f, 11.0f, 255, 128, 40, 0.5f,
+                      BlendMode::Alpha},
+        ReferenceCase{"HugeOffTheEdges", -60.0f, -40.0f, 45.0f, 45.0f, 255, 255, 255, 1.0f,
+                      BlendMode::Alpha},
+        ReferenceCase{"SlightlyEnlarged", 5.0f, 4.0f, 1.5f, 2.0f, 255, 255, 255, 1.0f,
+                      BlendMode::Alpha},
+        ReferenceCase{"Mirrored", 50.0f, 2.0f, -11.0f, 9.0f, 255, 255, 255, 1.0f, BlendMode::Alpha},
+        ReferenceCase{"Solid", 3.0f, 2.0f, 13.0f, 11.0f, 200, 255, 100, 1.0f, BlendMode::Solid}),
+    [](const ::testing::TestParamInfo<ReferenceCase>& info) {
+        return test_names::identifier(info.param.name);
+    });
 
 } // namespace
 } // namespace platform

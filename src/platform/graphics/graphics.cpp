@@ -401,7 +401,9 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     };
     int upperIndex = -1;
     int lowerIndex = -1;
-    const bool plain = tint.white() && tint.alpha == 255;
+    // Tint and alpha are linear, so the texels take them before they are mixed; the solid
+    // blend tints the straight colour instead.
+    const bool tintTexels = !solid && !(tint.white() && tint.alpha == 255);
     const SpanOf rowSpan{top, scaleY_, fh};
     for (int py = area.y0; py < area.y1; ++py) {
         int firstRow = 0;
@@ -422,7 +424,7 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
             const Premultiplied& lower = lowerRow_[i];
             const Premultiplied mixed =
                 upper == lower ? upper : pixel_ops::mix(upper, lower, rowWeight);
-            mixedRow_[i] = plain ? mixed : pixel_ops::tinted(mixed, tint);
+            mixedRow_[i] = tintTexels ? pixel_ops::tinted(mixed, tint) : mixed;
         }
         Pixel* d = target_->row(py);
         for (const SmoothRun& run : smoothRuns_) {
