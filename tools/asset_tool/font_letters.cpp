@@ -123,9 +123,12 @@ Shape capitalV() {
     return shapeOf({fall(0, T, 5.6f, B), rise(3.4f, T, 9, B)});
 }
 
+// Two capital Vs side by side, the inner strokes meeting a little below the cap line: the
+// font's widest letter. Its width is the game's unit for columns of text (the highscore
+// table puts names two of them right of the centre, clear of the rank "10").
 Shape capitalW() {
-    return shapeOf(
-        {fall(0, T, 4.2f, B), rise(2, T + 2, 7, B), fall(5, T + 2, 10, B), rise(7.8f, T, 12, B)});
+    return shapeOf({fall(0, T, 5.2f, B), rise(3.4f, T + 2, 8.8f, B), fall(7.2f, T + 2, 12.6f, B),
+                    rise(10.8f, T, 16, B)});
 }
 
 Shape capitalX() {
@@ -326,7 +329,7 @@ GlyphDesign letterGlyph(char letter) {
     case 'V':
         return {code, 9, capitalV()};
     case 'W':
-        return {code, 12, capitalW()};
+        return {code, 16, capitalW()};
     case 'X':
         return {code, 9, capitalX()};
     case 'Y':

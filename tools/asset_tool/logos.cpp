@@ -41,12 +41,13 @@ LetterStyle silverStyle() {
 } // namespace
 
 Canvas drawQuonLogo() {
-    constexpr float scale = 0.55f; // pixels per design unit: 55 px capitals
+    constexpr float scale = 0.5f; // pixels per design unit: 50 px capitals
     constexpr float gap = 18.0f;
     constexpr int height = 80;
-    // The title hangs the frames by their centre 40 px below the top of the window: the
-    // letters start low enough to clear the window frame and end above the second word.
-    constexpr float top = 8.0f;
+    // The title hangs the frames by their centre 40 px below the top of the canvas, whose
+    // frame takes its first five rows: the letters start low enough that their glow leaves a
+    // few pixels of sky below the frame, and end above the second word.
+    constexpr float top = 15.0f;
     Lettering word("QUON", gap);
     const auto& glyphs = word.glyphs();
     // One frame holds "U", the gap and "O" with half a gap either side.

@@ -68,16 +68,22 @@ Samples moveSound() {
     return finish(s, 0.001f, 0.008f);
 }
 
-// A clock tick: high, dry and inharmonic, unlike the rounder move sound.
+// A soft tick, unlike the rounder move sound: a muted knock with a breath of noise. It
+// clicks about twenty times a second while the title types and every second as a level's
+// time runs out, so it is short, quiet and free of hiss.
 Samples timeSound() {
-    constexpr float length = 0.055f;
-    Samples s =
-        voice(length, constant(2350.0f), [](float t) { return attackDecay(t, 0.0006f, 0.009f); },
-              {{1.0f, 1.0f, 0.0f}, {1.53f, 0.6f, 40.0f}, {2.71f, 0.35f, 80.0f}});
-    Samples click = bandPass(whiteNoise(length, 23), constant(5200.0f), 2.0f);
-    shape(click, [](float t) { return attackDecay(t, 0.0004f, 0.004f); });
-    mixInto(s, click, 0.0f, 0.5f);
-    return finish(s, 0.0005f, 0.01f);
+    constexpr float length = 0.025f;
+    constexpr float tickPeak = 0.3548f; // -9 dBFS
+    Samples s = voice(length, glide(1750.0f, 1350.0f, 0.012f),
+                      [](float t) { return attackDecay(t, 0.0008f, 0.0045f); },
+                      {{1.0f, 1.0f, 0.0f}, {2.02f, 0.22f, 150.0f}});
+    Samples click =
+        lowPass(bandPass(whiteNoise(length, 23), constant(2400.0f), 1.2f), constant(4000.0f), 0.7f);
+    shape(click, [](float t) { return attackDecay(t, 0.0005f, 0.0025f); });
+    mixInto(s, click, 0.0f, 0.3f);
+    fadeEdges(s, 0.0005f, 0.008f);
+    normalizePeak(s, tickPeak);
+    return s;
 }
 
 // A falling whistle with an octave below it, wobbling more as it drops.
