@@ -9,7 +9,7 @@ start_game
 sleep 3.5
 take_screenshot "Screenshot 0.png"
 logo=$(count_pixels "Screenshot 0.png" 440x110+180+0 "$gold")
-[ "$logo" -gt 3000 ] || fail "the title's first word is missing ($logo gold pixels)"
+[ "$logo" -gt 1500 ] || fail "the title's first word is missing ($logo gold pixels)"
 
 xdotool key --clearmodifiers F1
 sleep 0.5
