@@ -17,6 +17,8 @@ namespace {
 // Larger images are refused before anything is allocated for them.
 constexpr png_uint_32 maxSide = 16384;
 constexpr std::size_t maxPixels = std::size_t{1} << 26;
+// Larger files are refused before they are read.
+constexpr std::size_t maxFileBytes = std::size_t{64} << 20;
 // Bound on what one ancillary chunk may expand to (text, profiles).
 constexpr png_alloc_size_t maxChunkBytes = 8u << 20;
 constexpr std::size_t signatureBytes = 8;
@@ -27,22 +29,15 @@ constexpr std::size_t signatureBytes = 8;
 }
 void onWarning(png_structp, png_const_charp) {}
 
-// Where the encoded bytes come from: a memory block or an open file.
+// Where the encoded bytes come from.
 struct Source {
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     std::size_t position = 0;
-    std::FILE* file = nullptr;
 };
 
 void readSource(png_structp png, png_bytep out, png_size_t count) {
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
-    if (source->file != nullptr) {
-        if (std::fread(out, 1, count, source->file) != count) {
-            png_error(png, "truncated");
-        }
-        return;
-    }
     if (count > source->size - source->position) {
         png_error(png, "truncated");
     }
@@ -107,8 +102,9 @@ bool decodeInto(Source& source, Decoded& decoded) {
 
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide ||
-        static_cast<std::size_t>(width) * height > maxPixels) {
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (width == 0 || height == 0 || width > maxSide || height > maxSide || pixels > maxPixels ||
+        pixels > source.size * kMaxPngPixelsPerByte) {
         png_error(png, "too large");
     }
     requestRgba8(png, info);
@@ -220,18 +216,19 @@ std::optional<Image> loadPng(const std::string& path) {
         return std::nullopt;
     }
     const File file(std::fopen(toSystemPath(path).c_str(), "rb"));
-    if (!file) {
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
         return std::nullopt;
     }
-    png_byte signature[signatureBytes];
-    if (std::fread(signature, 1, signatureBytes, file.get()) != signatureBytes ||
-        png_sig_cmp(signature, 0, signatureBytes) != 0 ||
+    const long size = std::ftell(file.get());
+    if (size <= 0 || static_cast<std::size_t>(size) > maxFileBytes ||
         std::fseek(file.get(), 0, SEEK_SET) != 0) {
         return std::nullopt;
     }
-    Source source;
-    source.file = file.get();
-    return decode(source);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return std::nullopt;
+    }
+    return decodePng(bytes.data(), bytes.size());
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image) {
