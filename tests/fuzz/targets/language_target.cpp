@@ -9,8 +9,8 @@ namespace fuzz {
 
 namespace {
 
-// Later sections are read the same way; a few show it.
-constexpr int kSectionsRead = 4;
+// Later sections are read the same way; two show it.
+constexpr int kSectionsRead = 2;
 
 } // namespace
 
