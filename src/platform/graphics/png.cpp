@@ -23,6 +23,35 @@ constexpr std::size_t maxFileBytes = std::size_t{64} << 20;
 constexpr png_alloc_size_t maxChunkBytes = 8u << 20;
 constexpr std::size_t signatureBytes = 8;
 
+// Chunks never read: they only name, date and describe an image, and their length fields
+// would make libpng allocate before it sees the data.
+constexpr png_byte ignoredChunks[] = {'t', 'E', 'X', 't', 'z', 'T', 'X', 't', 'i', 'T', 'X', 't',
+                                      'i', 'C', 'C', 'P', 's', 'P', 'L', 'T', 'e', 'X', 'I', 'f'};
+constexpr std::size_t chunkFrameBytes = 12; // length, type and CRC around the data
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
+// Every chunk up to IEND lies inside the data. A length field that reaches past the end is
+// damage, found here before libpng allocates what it claims.
+bool chunksFitInside(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = signatureBytes;
+    while (size - at >= chunkFrameBytes) {
+        const std::uint32_t length = bigEndian32(data + at);
+        if (length > size - at - chunkFrameBytes) {
+            return false;
+        }
+        const bool last = std::memcmp(data + at + 4, "IEND", 4) == 0;
+        at += chunkFrameBytes + length;
+        if (last) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // libpng reports errors by longjmp; warnings are of no interest to the program.
 [[noreturn]] void onError(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -98,6 +127,8 @@ bool decodeInto(Source& source, Decoded& decoded) {
     png_set_user_limits(png, maxSide, maxSide);
     png_set_chunk_malloc_max(png, maxChunkBytes);
     png_set_chunk_cache_max(png, 128);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, ignoredChunks,
+                                static_cast<int>(sizeof ignoredChunks / 4));
     png_read_info(png, info);
 
     const png_uint_32 width = png_get_image_width(png, info);
@@ -202,7 +233,8 @@ bool encodeInto(const Image& image, Encoded& encoded) {
 } // namespace
 
 std::optional<Image> decodePng(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || size < signatureBytes || png_sig_cmp(data, 0, signatureBytes) != 0) {
+    if (data == nullptr || size < signatureBytes || png_sig_cmp(data, 0, signatureBytes) != 0 ||
+        !chunksFitInside(data, size)) {
         return std::nullopt;
     }
     Source source;

@@ -17,6 +17,10 @@ constexpr int kSectionsRead = 2;
 void language(Bytes input) {
     platform::MemoryStream in = streamOf(input);
     const std::vector<std::string> names = files::readLanguageNames(in);
+    require(names.size() <= files::kMaxLanguages);
+    for (const std::string& name : names) {
+        require(name.size() <= files::kMaxTextLength);
+    }
     const int sections = std::min(static_cast<int>(names.size()), kSectionsRead);
     // One more than the file has, which must be refused.
     for (int index = 0; index <= sections; ++index) {
@@ -26,16 +30,16 @@ void language(Bytes input) {
         if (!section) {
             continue;
         }
+        // Never more than the file holds, and never more than a frame can draw.
+        require(section->titleLines.size() <= files::kMaxTitleLines);
         std::size_t characters = 0;
-        for (const std::string& line : section->titleLines) {
-            characters += line.size();
-        }
-        for (const std::string& text : section->texts) {
+        const auto count = [&characters](const std::string& text) {
+            require(text.size() <= files::kMaxTextLength);
             characters += text.size();
-        }
-        for (const std::string& text : section->menuTexts) {
-            characters += text.size();
-        }
+        };
+        std::for_each(section->titleLines.begin(), section->titleLines.end(), count);
+        std::for_each(section->texts.begin(), section->texts.end(), count);
+        std::for_each(section->menuTexts.begin(), section->menuTexts.end(), count);
         require(characters <= input.size());
     }
 }

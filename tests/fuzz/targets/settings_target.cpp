@@ -15,7 +15,7 @@ void settings(Bytes input) {
     require(read.levelListLength >= 1 && read.levelListLength <= 100);
     require(!read.volume || (*read.volume >= 0.0f && *read.volume <= 1.0f));
     require(read.starMinSpeed >= 0.0f && read.starMaxSpeed >= 0.0f);
-    require(read.blockColorPasses >= 0);
+    require(read.blockColorPasses >= 0 && read.blockColorPasses <= 100);
 }
 
 } // namespace fuzz
