@@ -26,6 +26,11 @@ constexpr int kClipboardX = 10;
 constexpr int kClipboardY = 150;
 constexpr int kPathNoticeY = 50;
 
+// Cells of this size that start before the edge, `room` pixels on; 0 when there is no room.
+int cellsBefore(int room, int cellSize) {
+    return room <= 0 ? 0 : (room + cellSize - 1) / cellSize;
+}
+
 void drawGrid(platform::Graphics& graphics, const game::BoardGeometry& g, int width, int height) {
     for (int i = 0; i <= height; ++i) {
         game::drawHLine(graphics, g.boardOriginX, g.boardOriginY + i * g.cellHeight,
@@ -96,8 +101,11 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
 
 void LevelEditor::drawThumbnail(platform::Graphics& graphics, const game::tlevel& level, int x,
                                 int y) const {
-    const int width = level.width();
-    const int height = level.height();
+    // Only the cells that land on the canvas: a list of the largest levels stays quick.
+    const int width =
+        std::min(level.width(), cellsBefore(context_.canvasWidth - x, kThumbCellWidth));
+    const int height =
+        std::min(level.height(), cellsBefore(context_.canvasHeight - y, kThumbCellHeight));
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < width; ++c) {
             const auto& column = level.grid[static_cast<std::size_t>(c)];

@@ -12,6 +12,13 @@ constexpr char kHeaderMark = '!';
 constexpr char kCommentMark = ';';
 constexpr const char* kTitleEnd = ".";
 
+std::string cut(std::string line) {
+    if (line.size() > kMaxTextLength) {
+        line.resize(kMaxTextLength);
+    }
+    return line;
+}
+
 // In the title block only a ";" in the very first column makes a comment.
 bool isTitleComment(const std::string& line) {
     return !line.empty() && line[0] == kCommentMark;
@@ -41,7 +48,9 @@ std::optional<std::vector<std::string>> readTitleBlock(platform::Stream& in) {
         if (line == kTitleEnd) {
             return lines;
         }
-        lines.push_back(std::move(line));
+        if (lines.size() < kMaxTitleLines) {
+            lines.push_back(cut(std::move(line)));
+        }
     }
     return std::nullopt;
 }
@@ -61,8 +70,8 @@ std::vector<std::string> readLanguageNames(platform::Stream& in) {
     std::vector<std::string> names;
     while (!in.eof()) {
         const std::string line = in.readLine();
-        if (isLanguageHeader(line)) {
-            names.push_back(languageName(line));
+        if (isLanguageHeader(line) && names.size() < kMaxLanguages) {
+            names.push_back(cut(languageName(line)));
         }
     }
     return names;
@@ -79,10 +88,10 @@ std::optional<LanguageSection> readLanguageSection(platform::Stream& in, int ind
     LanguageSection section;
     section.titleLines = std::move(*titleLines);
     for (std::string& text : section.menuTexts) {
-        text = support::readTextLine(in, kCommentMark);
+        text = cut(support::readTextLine(in, kCommentMark));
     }
     for (std::string& text : section.texts) {
-        text = support::readTextLine(in, kCommentMark);
+        text = cut(support::readTextLine(in, kCommentMark));
     }
     for (const int entry : kTextsWithLineBreaks) {
         section.texts[entry] = support::replaceAll(section.texts[entry], "~n", "\n");

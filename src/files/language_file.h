@@ -13,6 +13,14 @@ namespace files {
 
 constexpr int kMenuTextCount = 28;
 
+// What a language file can put on the screen and into the menu is bounded, so a file of any
+// size keeps every frame and the menu quick: lines are cut after kMaxTextLength characters
+// (no canvas shows more), a title keeps its first kMaxTitleLines lines and the menu lists the
+// first kMaxLanguages languages.
+constexpr std::size_t kMaxTextLength = 1000;
+constexpr std::size_t kMaxTitleLines = 100;
+constexpr std::size_t kMaxLanguages = 64;
+
 // The menu entries whose texts a language replaces, in file order. "&Tastaturbelegung" (22),
 // the "&Language" menu and its items keep their own texts in every language.
 inline constexpr std::array<int, kMenuTextCount> kLanguageMenuTags{
@@ -33,7 +41,7 @@ struct LanguageSection {
 bool isLanguageHeader(const std::string& line);
 // The language a header names: the line from its second character on, as it stands.
 std::string languageName(const std::string& header);
-// The names of every section, in file order.
+// The names of the sections, in file order, at most kMaxLanguages.
 std::vector<std::string> readLanguageNames(platform::Stream& in);
 // Section index (0 is the first). Absent when its title block has no "." line before the end
 // of the file, also when the file has no such section. Missing texts are empty.

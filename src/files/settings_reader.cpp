@@ -85,6 +85,9 @@ template <typename T> struct Range {
     bool holds(T value) const { return value >= low && value <= high; }
 };
 
+// Each pass reads every block image at start-up; further lines change nothing.
+constexpr int kMaxBlockColorPasses = 100;
+
 constexpr Range<int> kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 
 Apply intInto(int Settings::*field, Range<int> range) {
@@ -140,7 +143,7 @@ const std::vector<SettingKey>& settingKeys() {
         {"level list length", intInto(&Settings::levelListLength, {1, 100})},
         {"use block colors",
          [](Settings& s, const std::string& v) {
-             if (parseSettingInt(v) != 0) {
+             if (parseSettingInt(v) != 0 && s.blockColorPasses < kMaxBlockColorPasses) {
                  ++s.blockColorPasses;
              }
          }},

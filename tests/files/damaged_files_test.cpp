@@ -1,6 +1,7 @@
 // Damaged level sets and configurations: whatever the bytes, a reader refuses or yields levels
 // the program can use.
 #include "files/configuration_file.h"
+#include "files/level_record.h"
 #include "files/level_set_file.h"
 
 #include "files_fixture.h"
@@ -13,14 +14,14 @@
 namespace files_test {
 namespace {
 
-// Every level taken in has a grid of 1 to 4096 equal columns.
+// Every level taken in has a grid of 1 to kMaxLevelSide equal columns.
 void expectUsable(const game::LevelList& levels) {
     ASSERT_GE(levels.count(), 1);
     for (const game::tlevel& level : levels.all()) {
         ASSERT_GE(level.width(), 1);
-        ASSERT_LE(level.width(), 4096);
+        ASSERT_LE(level.width(), files::kMaxLevelSide);
         ASSERT_GE(level.height(), 1);
-        ASSERT_LE(level.height(), 4096);
+        ASSERT_LE(level.height(), files::kMaxLevelSide);
         for (const auto& column : level.grid) {
             ASSERT_EQ(static_cast<int>(column.size()), level.height());
         }

@@ -124,7 +124,7 @@ struct SizeCase {
 
 class LevelRecordSize : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(LevelRecordSize, SidesFromOneTo4096AreTaken) {
+TEST_P(LevelRecordSize, SidesFromOneToTheLargestAreTaken) {
     platform::MemoryStream stream;
     for (const int value : {60, 0, 0, 0, 0, 0, GetParam().width, GetParam().height}) {
         support::writeVarInt(stream, value);
@@ -136,9 +136,13 @@ TEST_P(LevelRecordSize, SidesFromOneTo4096AreTaken) {
 INSTANTIATE_TEST_SUITE_P(
     Sides, LevelRecordSize,
     testing::Values(SizeCase{"ZeroWidth", 0, 5, false}, SizeCase{"ZeroHeight", 5, 0, false},
-                    SizeCase{"TooWide", 4097, 1, false}, SizeCase{"TooHigh", 1, 4097, false},
-                    SizeCase{"Negative", -1, 3, false}, SizeCase{"Widest", 4096, 1, true},
-                    SizeCase{"Highest", 1, 4096, true}, SizeCase{"Smallest", 1, 1, true}),
+                    SizeCase{"TooWide", files::kMaxLevelSide + 1, 1, false},
+                    SizeCase{"TooHigh", 1, files::kMaxLevelSide + 1, false},
+                    SizeCase{"Negative", -1, 3, false},
+                    SizeCase{"Widest", files::kMaxLevelSide, 1, true},
+                    SizeCase{"Highest", 1, files::kMaxLevelSide, true},
+                    SizeCase{"LargestSquare", files::kMaxLevelSide, files::kMaxLevelSide, true},
+                    SizeCase{"Smallest", 1, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelRecord, ReadingIntoALevelLaysTheBoardOutOrLeavesARefusedOneAlone) {

@@ -185,11 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     b[kFirstLevelAt + 7] = 0;
                                     return b;
                                 }},
-                    RefusalCase{"WidthAbove4096",
+                    RefusalCase{"WidthAboveTheLargest",
                                 [](Bytes b) {
-                                    // 4097 = 81 20; the height byte moves one on.
-                                    b[kSecondLevelAt + 6] = 0x81;
-                                    b.insert(b.begin() + kSecondLevelAt + 7, 0x20);
+                                    // Two var-int bytes; the height byte moves one on.
+                                    const int width = files::kMaxLevelSide + 1;
+                                    b[kSecondLevelAt + 6] =
+                                        static_cast<std::uint8_t>((width & 127) | 128);
+                                    b.insert(b.begin() + kSecondLevelAt + 7,
+                                             static_cast<std::uint8_t>(width >> 7));
                                     return b;
                                 }},
                     RefusalCase{"CutBeforeTheLastSize",

@@ -341,6 +341,38 @@ TEST(PngDamage, NotAPngAnswersNothing) {
     EXPECT_FALSE(decodePng(nullptr, 0).has_value());
 }
 
+// A small picture with a chunk that the reader skips put before its pixels.
+Bytes withChunkBeforeData(const char* type, const Bytes& data) {
+    const Bytes file = makePng({2, 2, 8, 6}, std::vector<int>(16, 200));
+    const std::size_t afterHeader = 8 + 12 + 13;
+    Bytes chunk;
+    putChunk(chunk, type, data);
+    Bytes result(file.begin(), file.begin() + static_cast<long>(afterHeader));
+    result.insert(result.end(), chunk.begin(), chunk.end());
+    result.insert(result.end(), file.begin() + static_cast<long>(afterHeader), file.end());
+    return result;
+}
+
+TEST(PngDamage, TextAndProfileChunksAreSkipped) {
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "eXIf"}) {
+        const Bytes file = withChunkBeforeData(type, {'n', 'o', 't', 'e', 0, 'x'});
+        const std::optional<Image> image = decodePng(file.data(), file.size());
+        ASSERT_TRUE(image.has_value()) << type;
+        EXPECT_EQ(image->width(), 2) << type;
+    }
+}
+
+TEST(PngDamage, AChunkReachingPastTheEndIsRefused) {
+    // The length field claims far more than the file holds; nothing is allocated for it.
+    Bytes file = withChunkBeforeData("tEXt", {'n', 'o', 't', 'e'});
+    const std::size_t lengthField = 8 + 12 + 13;
+    file[lengthField] = 0x1C;
+    EXPECT_FALSE(decodePng(file.data(), file.size()).has_value());
+    // The same without its end chunk.
+    const Bytes good = makePng({2, 2, 8, 6}, std::vector<int>(16, 200));
+    EXPECT_FALSE(decodePng(good.data(), good.size() - 12).has_value());
+}
+
 TEST(PngDamage, AbsurdSizesAreRefused) {
     // Well-formed headers with almost no pixel data behind them.
     for (const auto& [w, h] : {std::pair{20000u, 1u}, std::pair{1u, 20000u},

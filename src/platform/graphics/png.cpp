@@ -17,9 +17,40 @@ namespace {
 // Larger images are refused before anything is allocated for them.
 constexpr png_uint_32 maxSide = 16384;
 constexpr std::size_t maxPixels = std::size_t{1} << 26;
+// Larger files are refused before they are read.
+constexpr std::size_t maxFileBytes = std::size_t{64} << 20;
 // Bound on what one ancillary chunk may expand to (text, profiles).
 constexpr png_alloc_size_t maxChunkBytes = 8u << 20;
 constexpr std::size_t signatureBytes = 8;
+
+// Chunks never read: they only name, date and describe an image, and their length fields
+// would make libpng allocate before it sees the data.
+constexpr png_byte ignoredChunks[] = {'t', 'E', 'X', 't', 'z', 'T', 'X', 't', 'i', 'T', 'X', 't',
+                                      'i', 'C', 'C', 'P', 's', 'P', 'L', 'T', 'e', 'X', 'I', 'f'};
+constexpr std::size_t chunkFrameBytes = 12; // length, type and CRC around the data
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+           (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
+// Every chunk up to IEND lies inside the data. A length field that reaches past the end is
+// damage, found here before libpng allocates what it claims.
+bool chunksFitInside(const std::uint8_t* data, std::size_t size) {
+    std::size_t at = signatureBytes;
+    while (size - at >= chunkFrameBytes) {
+        const std::uint32_t length = bigEndian32(data + at);
+        if (length > size - at - chunkFrameBytes) {
+            return false;
+        }
+        const bool last = std::memcmp(data + at + 4, "IEND", 4) == 0;
+        at += chunkFrameBytes + length;
+        if (last) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // libpng reports errors by longjmp; warnings are of no interest to the program.
 [[noreturn]] void onError(png_structp png, png_const_charp) {
@@ -27,22 +58,15 @@ constexpr std::size_t signatureBytes = 8;
 }
 void onWarning(png_structp, png_const_charp) {}
 
-// Where the encoded bytes come from: a memory block or an open file.
+// Where the encoded bytes come from.
 struct Source {
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     std::size_t position = 0;
-    std::FILE* file = nullptr;
 };
 
 void readSource(png_structp png, png_bytep out, png_size_t count) {
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
-    if (source->file != nullptr) {
-        if (std::fread(out, 1, count, source->file) != count) {
-            png_error(png, "truncated");
-        }
-        return;
-    }
     if (count > source->size - source->position) {
         png_error(png, "truncated");
     }
@@ -103,12 +127,15 @@ bool decodeInto(Source& source, Decoded& decoded) {
     png_set_user_limits(png, maxSide, maxSide);
     png_set_chunk_malloc_max(png, maxChunkBytes);
     png_set_chunk_cache_max(png, 128);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, ignoredChunks,
+                                static_cast<int>(sizeof ignoredChunks / 4));
     png_read_info(png, info);
 
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide ||
-        static_cast<std::size_t>(width) * height > maxPixels) {
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    if (width == 0 || height == 0 || width > maxSide || height > maxSide || pixels > maxPixels ||
+        pixels > source.size * kMaxPngPixelsPerByte) {
         png_error(png, "too large");
     }
     requestRgba8(png, info);
@@ -206,7 +233,8 @@ bool encodeInto(const Image& image, Encoded& encoded) {
 } // namespace
 
 std::optional<Image> decodePng(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || size < signatureBytes || png_sig_cmp(data, 0, signatureBytes) != 0) {
+    if (data == nullptr || size < signatureBytes || png_sig_cmp(data, 0, signatureBytes) != 0 ||
+        !chunksFitInside(data, size)) {
         return std::nullopt;
     }
     Source source;
@@ -220,18 +248,19 @@ std::optional<Image> loadPng(const std::string& path) {
         return std::nullopt;
     }
     const File file(std::fopen(toSystemPath(path).c_str(), "rb"));
-    if (!file) {
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
         return std::nullopt;
     }
-    png_byte signature[signatureBytes];
-    if (std::fread(signature, 1, signatureBytes, file.get()) != signatureBytes ||
-        png_sig_cmp(signature, 0, signatureBytes) != 0 ||
+    const long size = std::ftell(file.get());
+    if (size <= 0 || static_cast<std::size_t>(size) > maxFileBytes ||
         std::fseek(file.get(), 0, SEEK_SET) != 0) {
         return std::nullopt;
     }
-    Source source;
-    source.file = file.get();
-    return decode(source);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return std::nullopt;
+    }
+    return decodePng(bytes.data(), bytes.size());
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image) {

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// An image holds at most this many pixels per byte of its file: every real picture stays far
+// below, while a few kilobytes of one-bit PNG could otherwise unpack to a quarter gigabyte.
+constexpr std::size_t kMaxPngPixelsPerByte = 1024;
+
 // Paths use "\" inside the program. Absent when the file is missing or not a PNG.
 std::optional<Image> loadPng(const std::string& path);
 std::optional<Image> decodePng(const std::uint8_t* data, std::size_t size);

@@ -3,11 +3,11 @@
 #include "platform/sound/sound_data.h"
 #include "platform/stream.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
-
-constexpr std::size_t kMaxSoundBytes = 64u * 1024u * 1024u;
 
 std::uint32_t le32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -85,18 +85,28 @@ std::optional<SoundData> decodeWav(const std::uint8_t* data, std::size_t size) {
     return std::nullopt;
 }
 
-std::optional<SoundData> loadWav(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> readSoundFileBytes(const std::string& path) {
     auto stream = FileStream::open(path, FileStream::Mode::Read);
     if (!stream) {
         return std::nullopt;
     }
     const std::int64_t size = stream->size();
-    if (size <= 0 || static_cast<std::size_t>(size) > kMaxSoundBytes) {
+    if (size <= 0 || static_cast<std::size_t>(size) > kMaxSoundFileBytes) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    stream->readRaw(bytes.data(), bytes.size());
-    return decodeWav(bytes.data(), bytes.size());
+    if (stream->readRaw(bytes.data(), bytes.size()) != bytes.size()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<SoundData> loadWav(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = readSoundFileBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return decodeWav(bytes->data(), bytes->size());
 }
 
 std::optional<SoundData> loadSoundFile(const std::string& path) {

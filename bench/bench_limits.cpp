@@ -1,0 +1,128 @@
+// Frame cost at the limits that the file readers allow: the largest levels in every slot of
+// the longest editor list, and a language of the longest texts and title. Each must stay
+// well inside a 16 ms frame.
+#include "files/language_file.h"
+#include "files/level_record.h"
+#include "game/cell_codes.h"
+#include "game/game_state.h"
+#include "platform/headless/headless_backend.h"
+#include "shell/program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kStageShowing = 6;
+// The settings file allows no longer editor list.
+constexpr int kLongestList = 100;
+
+class Limits {
+  public:
+    Limits() {
+        std::filesystem::current_path(QUON_GAME_DIR);
+        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
+        platform_ = std::make_unique<platform::Platform>(std::move(backend),
+                                                         std::make_unique<platform::TestClock>());
+        program = std::make_unique<shell::Program>(*platform_, "quonstravel");
+        program->startUp();
+    }
+
+    void frame() {
+        platform_->canvasPaint();
+        program->iterate();
+    }
+
+    // Every cell a block: nothing is skipped as empty.
+    static game::tlevel largestLevel() {
+        game::tlevel level;
+        const auto side = static_cast<std::size_t>(files::kMaxLevelSide);
+        level.grid.assign(side, std::vector<game::CellCode>(side, game::STEP2));
+        level.time = 0;
+        return level;
+    }
+
+    std::unique_ptr<shell::Program> program;
+
+  private:
+    std::unique_ptr<platform::Platform> platform_;
+};
+
+void runFrames(benchmark::State& state, Limits& limits) {
+    for (auto _ : state) {
+        limits.frame();
+    }
+}
+
+void editorLargestLevels(benchmark::State& state) {
+    Limits limits;
+    shell::Program& program = *limits.program;
+    const game::tlevel largest = Limits::largestLevel();
+    program.levelData.levels.replace(std::vector<game::tlevel>(kLongestList, largest));
+    program.levelData.clipboardLevel = largest;
+    program.levelData.workingLevel = largest;
+    program.fileSettings.levelListLength = kLongestList;
+    program.gameState->levelIndex = kLongestList / 2;
+    program.playView->layoutBoard();
+    program.programState = shell::kStateEditor;
+    runFrames(state, limits);
+}
+
+void playingLargestLevel(benchmark::State& state) {
+    Limits limits;
+    shell::Program& program = *limits.program;
+    program.levelData.workingLevel = Limits::largestLevel();
+    program.levelData.piecePos = {files::kMaxLevelSide / 2, files::kMaxLevelSide / 2};
+    program.playView->layoutBoard();
+    program.programState = shell::kStatePlaying;
+    runFrames(state, limits);
+}
+
+// Wide letters, so that the lines reach far past both edges.
+std::string longestText() {
+    return std::string(files::kMaxTextLength, 'W');
+}
+
+void titleLongestLanguage(benchmark::State& state) {
+    Limits limits;
+    shell::Program& program = *limits.program;
+    program.title->lines.assign(files::kMaxTitleLines, longestText());
+    program.texts.fill(longestText());
+    program.playView->layoutStatusLine();
+    for (auto _ : state) {
+        program.title->stage = kStageShowing;
+        program.title->stageFrames = 0;
+        limits.frame();
+    }
+}
+
+void playingLongestLanguage(benchmark::State& state) {
+    Limits limits;
+    shell::Program& program = *limits.program;
+    program.texts.fill(longestText());
+    program.playView->layoutStatusLine();
+    program.programState = shell::kStatePlaying;
+    program.levelData.workingLevel.time = 0;
+    runFrames(state, limits);
+}
+
+void highscoresLongestLanguage(benchmark::State& state) {
+    Limits limits;
+    shell::Program& program = *limits.program;
+    program.texts.fill(longestText());
+    program.programState = shell::kStateHighscores;
+    runFrames(state, limits);
+}
+
+} // namespace
+
+BENCHMARK(editorLargestLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(playingLargestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(titleLongestLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(playingLongestLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(highscoresLongestLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
