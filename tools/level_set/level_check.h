@@ -10,12 +10,9 @@
 
 namespace level_set {
 
-// The largest board that fits the play view's canvas, at 640 x 480 too.
-constexpr int kMaxBoardWidth = 16;
+// The largest board that fits the play view's canvas.
+constexpr int kMaxBoardWidth = 14;
 constexpr int kMaxBoardHeight = 12;
-
-// Enough to prove the shortest solution of every shipped level.
-constexpr std::size_t kMaxStates = 2'000'000;
 
 struct LevelCheck {
     // Why the level is refused; empty when it may be used.
@@ -24,10 +21,9 @@ struct LevelCheck {
 };
 
 // The board fits, the start lies on a block, teleporters lead onto a block, the solver
-// proves a shortest solution under the game's default options, and a time given in the
-// text allows 1.5 seconds for each move of it.
+// finds a solution under the game's default options, and the time allows one second per
+// move of that solution at the least.
 LevelCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolver,
-                      const solver::SearchLimits& limits = {kMaxStates,
-                                                            solver::SearchOrder::Shortest});
+                      const solver::SearchLimits& limits = {});
 
 } // namespace level_set

@@ -46,6 +46,7 @@ std::string quoted(std::string_view text) {
 struct Draft {
     LevelSource source;
     std::vector<std::string> rows;
+    bool hasTime = false;
     bool hasStart = false;
 };
 
@@ -122,7 +123,7 @@ void Parser::readHeader(std::string_view keyword, std::istringstream& values) {
             error("time needs a number of seconds");
         }
         draft_->source.level.time = seconds;
-        draft_->source.hasTime = true;
+        draft_->hasTime = true;
     } else if (keyword == "start") {
         draft_->hasStart = readPair(values, draft_->source.level.start);
     } else if (keyword == "target") {
@@ -156,8 +157,8 @@ void Parser::finishLevel() {
         result_.errors.push_back(where + "has no cells");
         return;
     }
-    if (!draft.hasStart) {
-        result_.errors.push_back(where + "needs a start");
+    if (!draft.hasTime || !draft.hasStart) {
+        result_.errors.push_back(where + "needs a time and a start");
         return;
     }
     game::tlevel& level = draft.source.level;
