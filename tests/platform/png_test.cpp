@@ -347,9 +347,8 @@ Bytes withChunkBeforeData(const char* type, const Bytes& data) {
     const std::size_t afterHeader = 8 + 12 + 13;
     Bytes chunk;
     putChunk(chunk, type, data);
-    Bytes result(file.begin(), file.begin() + static_cast<long>(afterHeader));
-    result.insert(result.end(), chunk.begin(), chunk.end());
-    result.insert(result.end(), file.begin() + static_cast<long>(afterHeader), file.end());
+    Bytes result = file;
+    result.insert(result.begin() + static_cast<long>(afterHeader), chunk.begin(), chunk.end());
     return result;
 }
 

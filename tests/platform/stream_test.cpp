@@ -123,7 +123,7 @@ TEST(FileSystem, FifosAndDevicesAreNoFilesAndNeverOpen) {
     // Held open both ways, so that a wrong open would not block the test.
     const int holder = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(holder, 0);
-    for (const std::string path : {fromSystemPath(fifo.string()), std::string("\\dev\\null")}) {
+    for (const std::string& path : {fromSystemPath(fifo.string()), std::string("\\dev\\null")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(fileType(path), FileType::Other);
         for (const auto mode :
