@@ -8,6 +8,8 @@
 #include "shell/maker_logo_png.h"
 #include "support/path_helpers.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -26,6 +28,22 @@ constexpr std::array<const char*, game::kSoundRoleCount> kSoundFiles = {
 
 constexpr const char* kMakerLogoName = "logo marlek.png";
 
+// The largest side of each kind of picture. A frame draws the blocks once per cell and the
+// star once per star (10000 at most), so a huge picture there would take seconds a frame.
+constexpr int kMaxBlockSide = 64;
+constexpr int kMaxStarSide = 16;
+// The logos and the moon are drawn once a frame.
+constexpr int kMaxPictureSide = 1024;
+
+platform::Image upperLeft(const platform::Image& image, int width, int height) {
+    platform::Image part(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(image.row(y), width, part.row(y));
+    }
+    part.pixelsChanged();
+    return part;
+}
+
 std::string oggAlternative(const std::string& path) {
     return support::stripExtension(path, false) + ".ogg";
 }
@@ -41,16 +59,19 @@ void Resources::reportMissing(const std::string& path) {
                                    platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
-std::optional<platform::Image> Resources::loadImageOrEnd(const std::string& path) {
+std::optional<platform::Image> Resources::loadImageOrEnd(const std::string& path, int maxSide) {
     auto image = platform_.images().load(path);
     if (!image) {
         reportMissing(path);
+    } else if (image->width() > maxSide || image->height() > maxSide) {
+        image = upperLeft(*image, std::min(image->width(), maxSide),
+                          std::min(image->height(), maxSide));
     }
     return image;
 }
 
 bool Resources::loadPiece() {
-    auto image = loadImageOrEnd("data\\piece quon.png");
+    auto image = loadImageOrEnd("data\\piece quon.png", kMaxBlockSide);
     if (!image) {
         return false;
     }
@@ -60,7 +81,7 @@ bool Resources::loadPiece() {
 
 bool Resources::loadBlockImages() {
     for (int i = 0; i < kBlockCount; ++i) {
-        auto image = loadImageOrEnd(kBlockFiles[i]);
+        auto image = loadImageOrEnd(kBlockFiles[i], kMaxBlockSide);
         if (!image) {
             return false;
         }
@@ -70,14 +91,14 @@ bool Resources::loadBlockImages() {
 }
 
 bool Resources::loadDecorations() {
-    auto stravel = loadImageOrEnd("data\\logo stravel.png");
+    auto stravel = loadImageOrEnd("data\\logo stravel.png", kMaxPictureSide);
     if (!stravel) {
         return false;
     }
     images.logoStravel = std::move(*stravel);
     images.logoStravel.setHandle(images.logoStravel.width() / 2, 0);
 
-    auto quon = loadImageOrEnd("data\\logo quon.png");
+    auto quon = loadImageOrEnd("data\\logo quon.png", kMaxPictureSide);
     if (!quon) {
         return false;
     }
@@ -89,14 +110,14 @@ bool Resources::loadDecorations() {
     images.logoQuonFrames.setFrames(frameWidth, frameHeight, 3);
     images.logoQuonFrames.setHandle(frameWidth / 2, frameHeight / 2);
 
-    auto starImage = loadImageOrEnd("data\\star.png");
+    auto starImage = loadImageOrEnd("data\\star.png", kMaxStarSide);
     if (!starImage) {
         return false;
     }
     images.star = std::move(*starImage);
     images.star.setHandle(images.star.width() / 2, images.star.height() / 2);
 
-    auto moonImage = loadImageOrEnd("data\\moon.png");
+    auto moonImage = loadImageOrEnd("data\\moon.png", kMaxPictureSide);
     if (!moonImage) {
         return false;
     }

@@ -41,7 +41,8 @@ class Resources final : public game::SoundPlayer {
     int nextChannel = 0;
 
   private:
-    std::optional<platform::Image> loadImageOrEnd(const std::string& path);
+    // An image larger than maxSide either way keeps its upper-left maxSide x maxSide part.
+    std::optional<platform::Image> loadImageOrEnd(const std::string& path, int maxSide);
     std::optional<int> loadSoundOrEnd(const std::string& path);
     void reportMissing(const std::string& path);
 

@@ -168,7 +168,8 @@ void ImageFont::loadFromImages(const Image& marker, const Image& glyphImage, int
     int x = 0;
     int y = 0;
     for (;;) {
-        const Cell cell = measureCell(marker, x, y, width, height);
+        const Cell cell = measureCell(marker, x, y, std::min(width, x + kMaxGlyphSide),
+                                      std::min(height, y + kMaxGlyphSide));
         if (cell.width > 0) {
             const int blank = blankRowsAbove(glyphImage, cell);
             if (blank >= 0) {

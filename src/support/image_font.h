@@ -17,6 +17,9 @@ namespace support {
 class ImageFont {
   public:
     static constexpr int kCodeCount = 256;
+    // A glyph cell ends after this many pixels either way: every character of a text is one
+    // image draw, and larger glyphs could not be read on the canvas anyway.
+    static constexpr int kMaxGlyphSide = 64;
 
     // Reads "<path without extension>.png" and its marker image "<...> d.png" through the
     // loader. False, with the font unchanged, when either image cannot be loaded.

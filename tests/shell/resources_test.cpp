@@ -1,6 +1,7 @@
 // Loading the images and sounds at start-up, and playing sounds over 32 channels.
 #include "common/ogg_writer.h"
 #include "game/options.h"
+#include "platform/graphics/png.h"
 #include "program_fixture.h"
 
 #include <filesystem>
@@ -34,6 +35,35 @@ TEST_F(ResourcesTest, EveryMissingFileEndsTheStartWithItsMessage) {
 
         std::filesystem::rename(aside, path);
     }
+}
+
+TEST_F(ResourcesTest, OversizedPicturesKeepTheirUpperLeftPart) {
+    // Every cell draws a block and every star the star: huge ones would stall each frame.
+    struct Case {
+        const char* file;
+        int width;
+        int height;
+        int keptWidth;
+        int keptHeight;
+    };
+    for (const Case& c :
+         {Case{"data/piece 2.png", 300, 40, 64, 40}, Case{"data/star.png", 17, 17, 16, 16},
+          Case{"data/moon.png", 100, 2000, 100, 1024}}) {
+        platform::Image big(c.width, c.height);
+        big.fill(platform::makePixel(10, 20, 30));
+        big.setPixel(0, 0, platform::makePixel(200, 0, 0));
+        ASSERT_TRUE(platform::savePng(big, c.file));
+    }
+    ASSERT_TRUE(program->startUp());
+    const game::GameImages& images = program->resources->images;
+    EXPECT_EQ(images.blockImages[1].width(), 64);
+    EXPECT_EQ(images.blockImages[1].height(), 40);
+    EXPECT_EQ(images.blockImages[1].pixel(0, 0), platform::makePixel(200, 0, 0));
+    EXPECT_EQ(images.star.width(), 16);
+    EXPECT_EQ(images.star.height(), 16);
+    EXPECT_EQ(images.moon.width(), 100);
+    EXPECT_EQ(images.moon.height(), 1024);
+    EXPECT_TRUE(headless->messages().empty());
 }
 
 TEST_F(ResourcesTest, AnOggFileTakesThePlaceOfTheWav) {

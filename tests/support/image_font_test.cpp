@@ -166,6 +166,18 @@ TEST(ImageFontCells, ShorterCellEndsAtItsOwnMarkerRows) {
     EXPECT_EQ(font.lineHeight, 9);
 }
 
+TEST(ImageFontCells, OversizedCellsEndAtTheLargestGlyph) {
+    const int largest = ImageFont::kMaxGlyphSide;
+    // Past the largest side the run of markers starts a further cell of the same code.
+    const ImageFont wide = fontFrom(horizontalStrip({{65, largest + 10, 12}, {66, 7, 12}}, 1));
+    EXPECT_EQ(glyphWidth(wide, 65), 10);
+    EXPECT_EQ(wide.maxGlyphWidth, largest);
+    EXPECT_EQ(glyphWidth(wide, 66), 7);
+    const ImageFont tall = fontFrom(horizontalStrip({{65, 8, 3 * largest}}, 0));
+    EXPECT_EQ(glyphHeight(tall, 65), largest);
+    EXPECT_EQ(tall.lineHeight, largest);
+}
+
 TEST(ImageFontCells, OddMarkersEndTheWalkWithoutGlyphs) {
     const ImagePair pair = horizontalStrip({{65, 4, 6}}, 0);
     ImageFont font = fontFrom(pair);

@@ -80,10 +80,10 @@ class VorbisFile {
 } // namespace
 
 std::optional<SoundData> decodeOgg(const std::uint8_t* data, std::size_t size) {
-    Source source{data, size, 0};
     if (data == nullptr || size == 0) {
         return std::nullopt;
     }
+    Source source{data, size, 0};
     VorbisFile file(source);
     if (!file.open()) {
         return std::nullopt;

@@ -77,6 +77,8 @@ void font(Bytes input) {
     font.loadFromImages(marker, glyphImage, 1);
     font.addOutline(0, 0, 0, 255);
     require(font.maxGlyphWidth <= glyphWidth + 2 && font.lineHeight <= glyphHeight + 2);
+    require(font.maxGlyphWidth <= support::ImageFont::kMaxGlyphSide + 2 &&
+            font.lineHeight <= support::ImageFont::kMaxGlyphSide + 2);
     for (int code = 0; code < support::ImageFont::kCodeCount; ++code) {
         const platform::Image* glyph = font.glyph(static_cast<unsigned char>(code));
         if (glyph != nullptr) {
