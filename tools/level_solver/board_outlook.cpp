@@ -140,7 +140,7 @@ bool BoardOutlook::deadBlock(const game::tlevel& board, game::CellPos piece) con
     return false;
 }
 
-Outlook BoardOutlook::look(const game::tlevel& board, game::CellPos piece) {
+Outlook BoardOutlook::look(const game::tlevel& board, game::CellPos piece, bool deadBlocks) {
     Outlook outlook;
     if (!board.inside(piece)) {
         outlook.hopeless = true;
@@ -151,7 +151,7 @@ Outlook BoardOutlook::look(const game::tlevel& board, game::CellPos piece) {
         // A wormhole wins whatever is left on the board.
         return outlook;
     }
-    outlook.hopeless = blockOutOfReach(board) || deadBlock(board, piece);
+    outlook.hopeless = blockOutOfReach(board) || (deadBlocks && deadBlock(board, piece));
     return outlook;
 }
 

@@ -28,7 +28,8 @@ class BoardOutlook {
   public:
     explicit BoardOutlook(SolverRules rules) : rules_(rules) {}
 
-    Outlook look(const game::tlevel& board, game::CellPos piece);
+    // deadBlocks: look for dead blocks too, not only for blocks out of reach.
+    Outlook look(const game::tlevel& board, game::CellPos piece, bool deadBlocks = true);
 
   private:
     int spread(const game::tlevel& board, game::CellPos piece);
