@@ -70,21 +70,22 @@ int BoardOutlook::spread(const game::tlevel& board, game::CellPos piece) {
     return wormhole;
 }
 
-bool BoardOutlook::blockOutOfReach(const game::tlevel& board) const {
-    bool finishReached = !rules_.finishOnRedBlock;
+bool BoardOutlook::blockOutOfReach(const game::tlevel& board, int& finishColours) const {
+    finishColours = rules_.finishOnRedBlock ? 0 : kEitherColour;
+    bool blockLost = false;
     for (int x = 0; x < board.width(); ++x) {
         for (int y = 0; y < board.height(); ++y) {
             const game::CellCode code = board.grid[x][y];
             const bool reached = distance_[cellIndex(board, game::CellPos{x, y})] >= 0;
             const bool mustClear =
                 game::isStepBlock(code) || (rules_.teleportersCount && code == game::TELEPORTER);
-            if (mustClear && !reached) {
-                return true;
+            blockLost = blockLost || (mustClear && !reached);
+            if (reached && isFinishCell(code)) {
+                finishColours |= 1 << ((x + y) & 1);
             }
-            finishReached = finishReached || (reached && isFinishCell(code));
         }
     }
-    return !finishReached;
+    return blockLost || finishColours == 0;
 }
 
 // Every entry into the cell comes from its one neighbour the piece can stand on; when that
@@ -122,17 +123,79 @@ bool BoardOutlook::isDead(const game::tlevel& board, game::CellPos cell,
     return board.at(entry) < stepsNeeded;
 }
 
+// Steps the piece can still take from a neighbour into the cell, and entries the
+// neighbour can still take from it. A step block is left as often as it is entered
+// (the piece's own block once more), a red block without end, a teleporter entered once.
+BoardOutlook::Capacity BoardOutlook::capacityOf(const game::tlevel& board, game::CellPos next,
+                                                game::CellPos piece) const {
+    constexpr int kWithoutEnd = 1 << 20;
+    // With any last step allowed, the last block may be left into a hole or off the board.
+    const int lastStepOut = rules_.finishOnRedBlock ? 0 : 1;
+    if (!board.inside(next)) {
+        return {0, lastStepOut};
+    }
+    const game::CellCode code = board.at(next);
+    if (next == piece) {
+        // Whatever stands under the piece is left once more. Stepping back onto it: a block
+        // takes one step less, a teleporter still teleports, a wormhole still wins, and a
+        // hole is a hole.
+        switch (code) {
+        case game::STEP1:
+        case game::STEP2:
+        case game::STEP3:
+            return {code, code - 1};
+        case game::EMPTY:
+            return {1, lastStepOut};
+        case game::TELEPORTER:
+            return {1, 1};
+        case game::WORMHOLE:
+            return {1, kWithoutEnd};
+        default:
+            return {kWithoutEnd, kWithoutEnd};
+        }
+    }
+    if (game::isStepBlock(code)) {
+        return {code, code};
+    }
+    switch (code) {
+    case game::EMPTY:
+        return {0, lastStepOut};
+    case game::TELEPORTER:
+        return {0, 1};
+    case game::WORMHOLE:
+        return {0, kWithoutEnd};
+    default:
+        return {kWithoutEnd, kWithoutEnd};
+    }
+}
+
+// A block must be entered and left as often as its number says; its neighbours can give
+// only so many steps in and take only so many steps out.
+bool BoardOutlook::isStarved(const game::tlevel& board, game::CellPos cell,
+                             game::CellPos piece) const {
+    int in = 0;
+    int out = 0;
+    for (std::size_t d = 0; d < kStepX.size(); ++d) {
+        const Capacity capacity =
+            capacityOf(board, game::CellPos{cell.x + kStepX[d], cell.y + kStepY[d]}, piece);
+        in += capacity.in;
+        out += capacity.out;
+    }
+    const int visits = board.at(cell);
+    return in < visits || out < visits;
+}
+
 bool BoardOutlook::deadBlock(const game::tlevel& board, game::CellPos piece) const {
     const bool targetInside = board.inside(board.teleportTarget);
     for (int x = 0; x < board.width(); ++x) {
         for (int y = 0; y < board.height(); ++y) {
             const game::CellPos cell{x, y};
-            // The piece's own cell needs no entry, the target has a second way in.
-            if (!game::isStepBlock(board.grid[x][y]) || cell == piece ||
-                (targetInside && cell == board.teleportTarget)) {
+            if (!game::isStepBlock(board.grid[x][y]) || cell == piece) {
                 continue;
             }
-            if (isDead(board, cell, piece)) {
+            // The target has a way in from every teleporter.
+            const bool target = targetInside && cell == board.teleportTarget;
+            if (!target && (isDead(board, cell, piece) || isStarved(board, cell, piece))) {
                 return true;
             }
         }
@@ -147,11 +210,10 @@ Outlook BoardOutlook::look(const game::tlevel& board, game::CellPos piece, bool 
         return outlook;
     }
     outlook.wormholeDistance = spread(board, piece);
-    if (outlook.wormholeDistance >= 0) {
-        // A wormhole wins whatever is left on the board.
-        return outlook;
-    }
-    outlook.hopeless = blockOutOfReach(board) || (deadBlocks && deadBlock(board, piece));
+    const bool blockLost = blockOutOfReach(board, outlook.finishColours);
+    // A wormhole wins whatever is left on the board.
+    outlook.hopeless =
+        outlook.wormholeDistance < 0 && (blockLost || (deadBlocks && deadBlock(board, piece)));
     return outlook;
 }
 

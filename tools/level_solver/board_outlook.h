@@ -1,6 +1,7 @@
 // What a board still allows: whether it can be won at all, and how near the nearest wormhole is.
 #pragma once
 
+#include "level_solver/move_bound.h"
 #include "level_solver/rule_options.h"
 
 #include "game/cell_pos.h"
@@ -15,6 +16,9 @@ struct Outlook {
     bool hopeless = false;
     // The fewest moves to a wormhole over the cells standing now; -1 when none is in reach.
     int wormholeDistance = -1;
+    // Chessboard colours of the cells in reach the last move may end on (see kEitherColour);
+    // either colour when any last step is allowed.
+    int finishColours = 0;
 };
 
 // Holes only ever grow, so a cell that no path over standing cells reaches now is lost for
@@ -23,7 +27,9 @@ struct Outlook {
 //  - a block that must be cleared, or every cell the last step could end on, is out of
 //    reach, or
 //  - a dead block: a block that can only be entered from one neighbouring step block that
-//    has too few steps left to go in and out of it as often as it must.
+//    has too few steps left to go in and out of it as often as it must, or a block whose
+//    neighbours all together can no longer give it as many steps in, or take as many steps
+//    out, as its number says.
 class BoardOutlook {
   public:
     explicit BoardOutlook(SolverRules rules) : rules_(rules) {}
@@ -33,9 +39,16 @@ class BoardOutlook {
 
   private:
     int spread(const game::tlevel& board, game::CellPos piece);
-    bool blockOutOfReach(const game::tlevel& board) const;
+    // Also notes the colours of the cells in reach the last move may end on.
+    bool blockOutOfReach(const game::tlevel& board, int& finishColours) const;
     bool deadBlock(const game::tlevel& board, game::CellPos piece) const;
     bool isDead(const game::tlevel& board, game::CellPos cell, game::CellPos piece) const;
+    struct Capacity {
+        int in = 0;
+        int out = 0;
+    };
+    Capacity capacityOf(const game::tlevel& board, game::CellPos next, game::CellPos piece) const;
+    bool isStarved(const game::tlevel& board, game::CellPos cell, game::CellPos piece) const;
 
     SolverRules rules_;
     // Moves from the piece to each cell, column by column; -1 where no path leads.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <limits>
 
 namespace solver {
@@ -19,6 +20,11 @@ namespace {
 constexpr int kUnbounded = std::numeric_limits<int>::max();
 constexpr std::array<int, 4> kStepX{-1, 1, 0, 0};
 constexpr std::array<int, 4> kStepY{0, 0, -1, 1};
+
+// Ranking the moves from a board: the fewest ways on first, and among as many ways the
+// fewest steps left on them, a red block counting as more than any block.
+constexpr int kWayWeight = 16;
+constexpr int kStepsOfARedBlock = 4;
 
 enum class RoundEnd { Found, Exhausted, LimitReached };
 
@@ -64,8 +70,9 @@ class Search {
     // Whether the search goes on from the board the driver holds, reached with moves.
     bool worthSearching(StateIndex index, int moves, int allowance);
     std::uint16_t movesLeft(const WorkLeft& work);
-    // Standing cells next to the piece, the one just left excluded once it crumbled: the
-    // fewer ways on, the sooner a square must be taken before it is cut off.
+    // Standing cells next to the piece, the one just left excluded once it crumbled, and
+    // the steps left on them: the fewer ways on, the sooner a cell must be taken before it
+    // is cut off.
     int waysOn() const;
     Word* codeAt(std::size_t depth);
     Solution finish(Verdict verdict, SearchOrder foundBy);
@@ -96,14 +103,16 @@ Word* Search::codeAt(std::size_t depth) {
 
 std::uint16_t Search::movesLeft(const WorkLeft& work) {
     int wormholeDistance = wormholes_ ? 0 : -1;
+    int finishColours = kEitherColour;
     if (limits_.pruneHopeless) {
         const Outlook outlook = outlook_.look(driver_.board(), driver_.piece());
         if (outlook.hopeless) {
             return StateNote::kHopeless;
         }
         wormholeDistance = outlook.wormholeDistance;
+        finishColours = outlook.finishColours;
     }
-    const int bound = movesLeftBound(work, driver_.piece(), wormholeDistance);
+    const int bound = movesLeftBound(work, driver_.piece(), wormholeDistance, finishColours);
     return static_cast<std::uint16_t>(std::min<int>(bound, StateNote::kHopeless - 1));
 }
 
@@ -111,11 +120,17 @@ int Search::waysOn() const {
     const game::tlevel& board = driver_.board();
     const game::CellPos piece = driver_.piece();
     int ways = 0;
+    int steps = 0;
     for (std::size_t d = 0; d < kStepX.size(); ++d) {
         const game::CellPos next{piece.x + kStepX[d], piece.y + kStepY[d]};
-        ways += board.inside(next) && board.at(next) != game::EMPTY ? 1 : 0;
+        if (!board.inside(next) || board.at(next) == game::EMPTY) {
+            continue;
+        }
+        ++ways;
+        const game::CellCode code = board.at(next);
+        steps += game::isStepBlock(code) ? code : kStepsOfARedBlock;
     }
-    return ways;
+    return ways * kWayWeight + steps;
 }
 
 bool Search::openFrame(const WorkLeft& work) {

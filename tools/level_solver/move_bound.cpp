@@ -30,7 +30,8 @@ WorkLeft workLeftOf(const game::tlevel& board) {
     return work;
 }
 
-int movesLeftBound(const WorkLeft& work, game::CellPos piece, int wormholeDistance) {
+int movesLeftBound(const WorkLeft& work, game::CellPos piece, int wormholeDistance,
+                   int finishColours) {
     const int own = work.departures[colourOf(piece)];
     const int other = work.departures[1 - colourOf(piece)];
     // A board that is not won yet needs one more move at least.
@@ -40,6 +41,14 @@ int movesLeftBound(const WorkLeft& work, game::CellPos piece, int wormholeDistan
     }
     if (wormholeDistance >= 0) {
         bound = std::min(bound, std::max(wormholeDistance, 1));
+    }
+    const bool oneColour = finishColours == 1 || finishColours == 2;
+    if (work.teleporters == 0 && oneColour) {
+        const auto finishColour = static_cast<std::size_t>(finishColours >> 1);
+        const std::size_t parity = finishColour ^ colourOf(piece);
+        if (static_cast<std::size_t>(bound & 1) != parity) {
+            ++bound;
+        }
     }
     return bound;
 }
