@@ -44,7 +44,8 @@ struct ShippedSet {
     std::string path() const { return std::string(QUON_GAME_DIR) + "/levels/" + name + ".lvl"; }
 };
 
-const ShippedSet kShippedSets[] = {{"Default", level_set::defaultLevelText}};
+const ShippedSet kShippedSets[] = {{"Default", level_set::defaultLevelText},
+                                   {"Expert", level_set::expertLevelText}};
 
 class ShippedLevelSet : public ::testing::TestWithParam<ShippedSet> {
   protected:
