@@ -10,7 +10,7 @@
 
 namespace level_set {
 
-// The largest board that fits the play view's canvas, at 640 x 480 too.
+// The largest board that fits inside the play view's frame, at 640 x 480 too.
 constexpr int kMaxBoardWidth = 16;
 constexpr int kMaxBoardHeight = 12;
 

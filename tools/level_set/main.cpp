@@ -103,7 +103,7 @@ void printMarkdownLevel(int number, const level_set::BuiltLevel& built) {
 
 void printTable(const level_set::BuiltSet& set, const Arguments& args) {
     if (args.markdown) {
-        std::printf("| Level | Name | Size | Moves | Difficulty | Time |\n");
+        std::printf("| Level | Name | Size | Solution (moves) | Difficulty (dead ends) | Time |\n");
         std::printf("|---:|---|---|---:|---:|---:|\n");
     }
     for (std::size_t i = 0; i < set.levels.size(); ++i) {
