@@ -34,7 +34,7 @@ void printUsage() {
                  "By default the shortest solution is searched for, and any solution when that\n"
                  "search reaches the limit.\n"
                  "  --first               depth first only: any solution\n"
-                 "  --shortest            breadth first only: the shortest solution or none\n"
+                 "  --shortest            the shortest solution, proven, or none\n"
                  "  --max-states N        give up after N board states (default %zu)\n"
                  "  --no-pruning          search on from boards that can no longer be won\n"
                  "  --any-last-step       the last block may be cleared by any step\n"
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         printSolution(number, solution, took.count());
         allSolved = allSolved && solution.verdict == solver::Verdict::Solved;
     }
-    std::printf("%zu levels in %.3f s\n", args.levelNumbers.size(), totalSeconds);
+    std::printf("%zu level%s in %.3f s\n", args.levelNumbers.size(),
+                args.levelNumbers.size() == 1 ? "" : "s", totalSeconds);
     return allSolved ? kExitAllSolved : kExitNotAllSolved;
 }
