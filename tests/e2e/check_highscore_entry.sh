@@ -7,13 +7,17 @@ shipped_set=$(sha256sum levels/Default.lvl)
 start_game
 xdotool key --clearmodifiers F1
 sleep 0.5
-xdotool key --clearmodifiers Right
-sleep 0.3
-# Off the board, twice: the second fall ends the game.
-xdotool key --clearmodifiers Up
-sleep 3
-xdotool key --clearmodifiers Up
-sleep 3
+# Off the left edge of the first level, twice: the second fall ends the game. Three steps
+# reach the edge from its start; steps after a fall are not taken while the piece shrinks.
+fall_off_the_left_edge() {
+    for _ in 1 2 3; do
+        xdotool key --clearmodifiers Left
+        sleep 0.2
+    done
+    sleep 3
+}
+fall_off_the_left_edge
+fall_off_the_left_edge
 # A key ends the game-over banner; the table then waits for the name.
 xdotool key --clearmodifiers space
 sleep 1

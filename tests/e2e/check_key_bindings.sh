@@ -19,7 +19,8 @@ take_screenshot() {
     fail "no Screenshot $1.png written"
 }
 
-blue='r < 110 && g < 150 && b > 170'
+# Single and triple blocks (blue and cyan); a triple block worn once turns green.
+bluish='r < 110 && b > 170'
 board=780x500+10+40
 
 start_game
@@ -37,15 +38,15 @@ rows=$(count_pixels "Screenshot 0.png" 300x120+0+195 'r > 200 && g > 200 && b > 
 xdotool key --clearmodifiers space # starts a game once all four keys are in
 sleep 0.5
 take_screenshot 1
-blocks=$(count_pixels "Screenshot 1.png" "$board" "$blue")
-[ "$blocks" -gt 5000 ] || fail "no board of blocks after Space ($blocks blue pixels)"
+blocks=$(count_pixels "Screenshot 1.png" "$board" "$bluish")
+[ "$blocks" -gt 5000 ] || fail "no board of blocks after Space ($blocks blue and cyan pixels)"
 
 xdotool key --clearmodifiers Right
 sleep 0.3
 xdotool key --clearmodifiers Right
 sleep 0.5
 take_screenshot 2
-arrows=$(count_pixels "Screenshot 2.png" "$board" "$blue")
+arrows=$(count_pixels "Screenshot 2.png" "$board" "$bluish")
 [ "$arrows" -eq "$blocks" ] || fail "the arrow keys still move the piece ($blocks, then $arrows)"
 
 xdotool key --clearmodifiers d
@@ -53,8 +54,8 @@ sleep 0.3
 xdotool key --clearmodifiers d
 sleep 0.5
 take_screenshot 3
-moved=$(count_pixels "Screenshot 3.png" "$board" "$blue")
-[ "$moved" -lt "$blocks" ] || fail "D did not move the piece ($blocks, then $moved blue pixels)"
+moved=$(count_pixels "Screenshot 3.png" "$board" "$bluish")
+[ "$moved" -lt "$blocks" ] || fail "D did not move the piece ($blocks, then $moved blue and cyan pixels)"
 
 xdotool key --clearmodifiers alt+x
 wait_exit || fail "exit code $?"

@@ -5,12 +5,12 @@ namespace level_set {
 
 namespace {
 
-// In the order they are played. level_set_tool checks every level with the solver before it
-// writes the set: a level that cannot be solved never reaches the file.
+// level_set_tool checks every level with the solver, puts them in order of difficulty and
+// sets their times before it writes the set: a level that cannot be solved never reaches
+// the file.
 constexpr std::string_view kLevels = R"levels(
 level First steps
 ; Blocks crumble behind the piece: follow the path to the red block.
-time 60
 start 0 0
 111111
 .....1
@@ -21,7 +21,6 @@ start 0 0
 
 level Twice round
 ; A double block holds for two passes: each ring is entered and left through one.
-time 60
 start 3 2
 .......
 111.111
@@ -32,7 +31,6 @@ start 3 2
 
 level Crossroads
 ; The triple block in the middle is left three times: into two arms, then onto the red block.
-time 60
 start 3 0
 ...1..
 ...1..
@@ -44,7 +42,6 @@ start 3 0
 
 level Clover
 ; The red block never wears down: every loop starts and ends on it, the last one finishes the level.
-time 50
 start 2 2
 111...
 1.1...
@@ -55,7 +52,6 @@ start 2 2
 
 level Beam over
 ; The teleporter carries the piece to the other island; the level needs it used.
-time 50
 start 1 4
 target 5 4
 ........
@@ -67,7 +63,6 @@ target 5 4
 
 level Way out
 ; A wormhole ends the level at once, however many blocks are left.
-time 30
 start 2 2
 33333..
 33333..
@@ -78,7 +73,6 @@ start 2 2
 
 level Around the holes
 ; Every block once, round the holes, ending on the red block.
-time 60
 start 0 1
 ......
 11111.
@@ -89,7 +83,6 @@ start 0 1
 
 level Recall
 ; All teleporters lead to the same cell, here the red block in the middle.
-time 40
 start 3 3
 target 3 3
 ...T...
@@ -102,7 +95,6 @@ T11R11T
 
 level Pretzel
 ; Where the path crosses itself the block is double.
-time 50
 start 0 2
 ...1111..
 ...1..1..
@@ -113,7 +105,6 @@ start 0 2
 
 level Two teleporters
 ; Both teleporters lead to the double block: take the branch with the teleporter first.
-time 45
 start 0 4
 target 8 7
 1111.......
@@ -128,7 +119,6 @@ target 8 7
 
 level Red crossings
 ; Red crossings may be used any number of times, the lines between them only once.
-time 75
 start 0 3
 R11R11R
 1.....1
@@ -140,7 +130,6 @@ R11R11R
 
 level Little cross
 ; A small knot of double blocks.
-time 45
 start 2 2
 ..1...
 .121..
@@ -151,7 +140,6 @@ start 2 2
 
 level Shuttle
 ; The bridge of triple blocks is crossed three times.
-time 80
 start 4 0
 ..111....
 ..1...111
@@ -162,7 +150,6 @@ start 4 0
 
 level Mind the holes
 ; Every block once again, now with the finish in the middle.
-time 75
 start 0 0
 111111
 11R111
@@ -173,7 +160,6 @@ start 0 0
 
 level Return tickets
 ; The landing block takes three arrivals; the right order of the branches matters.
-time 55
 start 0 7
 target 7 2
 .......111.
@@ -187,7 +173,6 @@ target 7 2
 
 level Detour
 ; Use the teleporter before the blocks of the way back are spent.
-time 70
 start 0 3
 target 7 0
 .......111
@@ -201,7 +186,6 @@ R11......1
 
 level Labyrinth
 ; Every corridor out and back: a block's number is how many corridors meet there.
-time 130
 start 4 4
 222222321
 2.....2..
@@ -213,7 +197,6 @@ start 4 4
 
 level Ring road
 ; A wide ring: sweep both lanes and end on the red block.
-time 90
 start 0 0
 11111121
 11111R11
@@ -226,7 +209,6 @@ start 0 0
 
 level Window
 ; Some frames must be walked twice; find where the walk has to begin and end.
-time 85
 start 6 3
 2222111
 2..1..1
@@ -238,7 +220,6 @@ start 6 3
 
 level Escape
 ; A maze of single blocks: one wrong turn and the way to the wormhole is gone.
-time 80
 start 0 0
 111.111.111
 ..1.1.1...1
@@ -254,7 +235,6 @@ start 0 0
 
 level Octagon
 ; Triple blocks packed tight.
-time 75
 start 2 2
 .111..
 23111.
@@ -265,7 +245,6 @@ start 2 2
 
 level Diamond
 ; A few double blocks in a field of singles.
-time 90
 start 4 0
 ....1....
 ...111...
@@ -279,7 +258,6 @@ start 4 0
 
 level Patchwork
 ; Four double blocks in a full square.
-time 75
 start 0 0
 111111
 111111
@@ -290,7 +268,6 @@ start 0 0
 
 level Knot
 ; A dense knot of double blocks.
-time 65
 start 3 1
 R1221.
 1.221.
@@ -301,7 +278,6 @@ R1221.
 
 level Four rings
 ; The grand tour: four rings joined by corridors, some of them walked twice.
-time 120
 start 0 0
 1111....1111
 R..1....1..1

@@ -1,6 +1,8 @@
 // The checks a level must pass before it goes into a level set, the solver's among them.
 #include "level_set/level_check.h"
 
+#include "level_set/time_allowance.h"
+
 #include "game/cell_codes.h"
 
 namespace level_set {
@@ -57,12 +59,17 @@ LevelCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolve
                                  solver::verdictText(check.solution.verdict));
         return check;
     }
-    // A first-found solution may be longer than needed; the check then errs on the safe side.
-    const auto moves = static_cast<int>(check.solution.moves.size());
-    if (source.level.time != 0 && source.level.time < moves) {
+    if (check.solution.foundBy != solver::SearchOrder::Shortest) {
+        check.problems.push_back("no shortest solution proven, only one of " +
+                                 std::to_string(check.solution.moves.size()) + " moves");
+        return check;
+    }
+    const auto moves = static_cast<double>(check.solution.moves.size());
+    if (source.hasTime && source.level.time != 0 &&
+        source.level.time < kLeastSecondsPerMove * moves) {
         check.problems.push_back("time " + std::to_string(source.level.time) +
-                                 " s is less than one second for each of the " +
-                                 std::to_string(moves) + " moves");
+                                 " s is less than 1.5 seconds for each of the " +
+                                 std::to_string(check.solution.moves.size()) + " moves");
     }
     return check;
 }

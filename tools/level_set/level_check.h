@@ -10,9 +10,12 @@
 
 namespace level_set {
 
-// The largest board that fits the play view's canvas.
-constexpr int kMaxBoardWidth = 14;
+// The largest board that fits inside the play view's frame, at 640 x 480 too.
+constexpr int kMaxBoardWidth = 16;
 constexpr int kMaxBoardHeight = 12;
+
+// Enough to prove the shortest solution of every shipped level.
+constexpr std::size_t kMaxStates = 2'000'000;
 
 struct LevelCheck {
     // Why the level is refused; empty when it may be used.
@@ -21,9 +24,10 @@ struct LevelCheck {
 };
 
 // The board fits, the start lies on a block, teleporters lead onto a block, the solver
-// finds a solution under the game's default options, and the time allows one second per
-// move of that solution at the least.
+// proves a shortest solution under the game's default options, and a time given in the
+// text allows 1.5 seconds for each move of it.
 LevelCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolver,
-                      const solver::SearchLimits& limits = {});
+                      const solver::SearchLimits& limits = {kMaxStates,
+                                                            solver::SearchOrder::Shortest});
 
 } // namespace level_set

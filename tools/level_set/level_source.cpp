@@ -46,7 +46,6 @@ std::string quoted(std::string_view text) {
 struct Draft {
     LevelSource source;
     std::vector<std::string> rows;
-    bool hasTime = false;
     bool hasStart = false;
 };
 
@@ -123,7 +122,7 @@ void Parser::readHeader(std::string_view keyword, std::istringstream& values) {
             error("time needs a number of seconds");
         }
         draft_->source.level.time = seconds;
-        draft_->hasTime = true;
+        draft_->source.hasTime = true;
     } else if (keyword == "start") {
         draft_->hasStart = readPair(values, draft_->source.level.start);
     } else if (keyword == "target") {
@@ -157,8 +156,8 @@ void Parser::finishLevel() {
         result_.errors.push_back(where + "has no cells");
         return;
     }
-    if (!draft.hasTime || !draft.hasStart) {
-        result_.errors.push_back(where + "needs a time and a start");
+    if (!draft.hasStart) {
+        result_.errors.push_back(where + "needs a start");
         return;
     }
     game::tlevel& level = draft.source.level;

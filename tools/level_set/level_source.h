@@ -18,6 +18,8 @@ struct LevelSource {
     game::tlevel level;
     // The teleport target was given; a level with teleporters needs one.
     bool hasTarget = false;
+    // The time was given; otherwise the level-set tool sets it from the solution.
+    bool hasTime = false;
 };
 
 struct ParsedLevels {
@@ -29,14 +31,14 @@ struct ParsedLevels {
 // The text, line by line:
 //   ; a comment               (also blank lines: ignored)
 //   level <name>              starts a level
-//   time <seconds>            the time allowance; 0 = no limit
+//   time <seconds>            the time allowance, 0 = no limit; without it the time is
+//                             set from the shortest solution (see timeAllowance)
 //   start <column> <row>      the piece's start cell, counted from 0 at the top left
 //   target <column> <row>     where every teleporter sends the piece
 //   <row of cells>            one character per cell:
 //                             . empty  1 2 3 step blocks  R red block  T teleporter
 //                             W wormhole
-// Rows run top to bottom; shorter rows are filled up with empty cells. time and start are
-// required.
+// Rows run top to bottom; shorter rows are filled up with empty cells. start is required.
 ParsedLevels parseLevelSources(std::string_view text);
 
 // The cell code of a character of the text; empty for a character that names no cell.

@@ -25,13 +25,23 @@ class BoardCoder {
     // coder was made from) and the piece into piece.
     void decode(const Word* in, game::tlevel& board, game::CellPos& piece) const;
 
+    // A single change to a code already made: the search patches the cells a move touched
+    // instead of packing the whole board again. A cell that never changes is left alone.
+    void recordCell(game::CellPos cell, game::CellCode code, Word* words) const;
+    void recordPiece(game::CellPos piece, Word* words) const;
+
   private:
     struct Cell {
         game::CellPos pos;
         bool teleporter = false;
     };
 
+    Word valueOf(const Cell& cell, game::CellCode code) const;
+
     std::vector<Cell> cells_;
+    // Index into cells_ of every cell of the board, column by column; -1 for a fixed cell.
+    std::vector<int> indexOfCell_;
+    int height_ = 0;
     int words_ = 1;
 };
 

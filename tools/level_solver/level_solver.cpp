@@ -2,137 +2,281 @@
 #include "level_solver/level_solver.h"
 
 #include "level_solver/board_coder.h"
-#include "level_solver/state_pool.h"
+#include "level_solver/board_stepper.h"
+#include "level_solver/move_bound.h"
+#include "level_solver/state_table.h"
+
+#include "game/cell_codes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <limits>
 
 namespace solver {
 
 namespace {
 
-constexpr StateIndex kNoParent = std::numeric_limits<StateIndex>::max();
+constexpr int kUnbounded = std::numeric_limits<int>::max();
+constexpr std::array<int, 4> kStepX{-1, 1, 0, 0};
+constexpr std::array<int, 4> kStepY{0, 0, -1, 1};
+
+// Ranking the moves from a board: the fewest ways on first, and among as many ways the
+// fewest steps left on them, a red block counting as more than any block.
+constexpr int kWayWeight = 16;
+constexpr int kStepsOfARedBlock = 4;
+
+enum class RoundEnd { Found, Exhausted, LimitReached };
+
+// A board on the search's path, with the moves still to be searched from it.
+struct Frame {
+    WorkLeft work;
+    std::array<Move, 4> moves{};
+    int count = 0;
+    int next = 0;
+    // The move searched below this board right now.
+    StepRecord record;
+};
+
+bool isWin(StepOutcome outcome) {
+    return outcome == StepOutcome::Solved || outcome == StepOutcome::WormholeWin;
+}
+
+bool hasWormhole(const game::tlevel& level) {
+    return std::any_of(level.grid.begin(), level.grid.end(), [](const auto& column) {
+        return std::find(column.begin(), column.end(), game::WORMHOLE) != column.end();
+    });
+}
 
 // One search over the states of one level; the driver has the level loaded.
 class Search {
   public:
-    Search(RuleDriver& driver, ReachCheck& reach, const SearchLimits& limits)
-        : driver_(driver), reach_(reach), limits_(limits), coder_(driver.board()),
-          pool_(coder_.wordsPerState()), current_(static_cast<std::size_t>(coder_.wordsPerState())),
-          next_(current_.size()) {
-        coder_.encode(driver_.board(), driver_.piece(), next_.data());
-        pool_.intern(next_.data());
-    }
+    Search(RuleDriver& driver, BoardOutlook& outlook, const SearchLimits& limits)
+        : driver_(driver), outlook_(outlook), limits_(limits), coder_(driver.board()),
+          stepper_(driver, coder_), table_(coder_.wordsPerState()),
+          stride_(static_cast<std::size_t>(coder_.wordsPerState())),
+          wormholes_(hasWormhole(driver.board())) {}
 
-    Solution breadthFirst();
-    Solution depthFirst();
+    Solution shortest();
+    Solution first();
 
   private:
-    // Plays move from the state index; on a plain move next_ holds the new state. A move to
-    // a hopeless board counts as a fall.
-    StepOutcome play(StateIndex from, Move move);
-    bool overLimit() const { return pool_.size() > limits_.maxStates; }
-    Solution finish(Verdict verdict, std::vector<Move> moves = {}, bool byWormhole = false);
+    // A depth-first search of the boards whose moves so far plus the bound stay within
+    // allowance; kUnbounded searches every board once.
+    RoundEnd round(int allowance);
+    // Tries every move from the board the driver holds: true when one wins at once. Else
+    // the board becomes the top of the path, its plain moves to be searched in order.
+    bool openFrame(const WorkLeft& work);
+    // Whether the search goes on from the board the driver holds, reached with moves.
+    bool worthSearching(StateIndex index, int moves, int allowance);
+    std::uint16_t movesLeft(const WorkLeft& work);
+    // Standing cells next to the piece, the one just left excluded once it crumbled, and
+    // the steps left on them: the fewer ways on, the sooner a cell must be taken before it
+    // is cut off.
+    int waysOn() const;
+    Word* codeAt(std::size_t depth);
+    Solution finish(Verdict verdict, SearchOrder foundBy);
 
     RuleDriver& driver_;
-    ReachCheck& reach_;
+    BoardOutlook& outlook_;
     SearchLimits limits_;
     BoardCoder coder_;
-    StatePool pool_;
-    std::vector<Word> current_;
-    std::vector<Word> next_;
+    BoardStepper stepper_;
+    StateTable table_;
+    std::size_t stride_;
+    bool wormholes_;
+    WorkLeft startWork_;
+    std::vector<Word> codes_;
+    std::vector<Frame> stack_;
+    std::vector<Move> path_;
+    bool byWormhole_ = false;
+    int nextAllowance_ = kUnbounded;
+    std::size_t statesSearched_ = 0;
 };
 
-StepOutcome Search::play(StateIndex from, Move move) {
-    const Word* state = pool_.at(from);
-    std::copy(state, state + current_.size(), current_.begin());
-    coder_.decode(current_.data(), driver_.board(), driver_.piece());
-    driver_.board().recount(driver_.options());
-    driver_.resume();
-    const StepOutcome outcome = driver_.press(move);
-    if (outcome != StepOutcome::Moved) {
-        return outcome;
+Word* Search::codeAt(std::size_t depth) {
+    if (codes_.size() < (depth + 1) * stride_) {
+        codes_.resize((depth + 1) * stride_ * 2);
     }
-    if (limits_.pruneUnreachable && reach_.hopeless(driver_.board(), driver_.piece())) {
-        return StepOutcome::Fell;
-    }
-    coder_.encode(driver_.board(), driver_.piece(), next_.data());
-    return outcome;
+    return codes_.data() + depth * stride_;
 }
 
-Solution Search::finish(Verdict verdict, std::vector<Move> moves, bool byWormhole) {
+std::uint16_t Search::movesLeft(const WorkLeft& work) {
+    int wormholeDistance = wormholes_ ? 0 : -1;
+    int finishColours = kEitherColour;
+    if (limits_.pruneHopeless) {
+        const Outlook outlook = outlook_.look(driver_.board(), driver_.piece());
+        if (outlook.hopeless) {
+            return StateNote::kHopeless;
+        }
+        wormholeDistance = outlook.wormholeDistance;
+        finishColours = outlook.finishColours;
+    }
+    const int bound = movesLeftBound(work, driver_.piece(), wormholeDistance, finishColours);
+    return static_cast<std::uint16_t>(std::min<int>(bound, StateNote::kHopeless - 1));
+}
+
+int Search::waysOn() const {
+    const game::tlevel& board = driver_.board();
+    const game::CellPos piece = driver_.piece();
+    int ways = 0;
+    int steps = 0;
+    for (std::size_t d = 0; d < kStepX.size(); ++d) {
+        const game::CellPos next{piece.x + kStepX[d], piece.y + kStepY[d]};
+        if (!board.inside(next) || board.at(next) == game::EMPTY) {
+            continue;
+        }
+        ++ways;
+        const game::CellCode code = board.at(next);
+        steps += game::isStepBlock(code) ? code : kStepsOfARedBlock;
+    }
+    return ways * kWayWeight + steps;
+}
+
+bool Search::openFrame(const WorkLeft& work) {
+    ++statesSearched_;
+    Frame frame;
+    frame.work = work;
+    std::array<std::pair<int, Move>, 4> ranked{};
+    for (const Move move : kAllMoves) {
+        StepRecord record;
+        const StepOutcome outcome = stepper_.play(move, record);
+        const int ways = outcome == StepOutcome::Moved ? waysOn() : 0;
+        stepper_.takeBack(record);
+        if (isWin(outcome)) {
+            path_.push_back(move);
+            byWormhole_ = outcome == StepOutcome::WormholeWin;
+            return true;
+        }
+        if (outcome == StepOutcome::Moved) {
+            ranked[static_cast<std::size_t>(frame.count++)] = {ways, move};
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.begin() + frame.count,
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < frame.count; ++i) {
+        frame.moves[static_cast<std::size_t>(i)] = ranked[static_cast<std::size_t>(i)].second;
+    }
+    stack_.push_back(frame);
+    return false;
+}
+
+bool Search::worthSearching(StateIndex index, int moves, int allowance) {
+    StateNote& note = table_.note(index);
+    if (note.movesLeft == StateNote::kHopeless) {
+        return false;
+    }
+    // Met before with as few moves: everything within reach from it has been searched.
+    const bool seen =
+        allowance == kUnbounded ? note.moves != StateNote::kNotReached : note.moves <= moves;
+    if (seen) {
+        return false;
+    }
+    if (allowance != kUnbounded && moves + note.movesLeft > allowance) {
+        nextAllowance_ = std::min(nextAllowance_, moves + note.movesLeft);
+        return false;
+    }
+    note.moves = static_cast<std::uint16_t>(moves);
+    return true;
+}
+
+RoundEnd Search::round(int allowance) {
+    table_.startRound();
+    stack_.clear();
+    path_.clear();
+    const auto [root, isNew] = table_.intern(codeAt(0));
+    (void)isNew;
+    table_.note(root).moves = 0;
+    if (openFrame(startWork_)) {
+        return RoundEnd::Found;
+    }
+    while (!stack_.empty()) {
+        Frame& top = stack_.back();
+        if (top.next == top.count) {
+            stack_.pop_back();
+            if (!stack_.empty()) {
+                stepper_.takeBack(stack_.back().record);
+                path_.pop_back();
+            }
+            continue;
+        }
+        const Move move = top.moves[static_cast<std::size_t>(top.next++)];
+        const std::size_t depth = stack_.size();
+        stepper_.play(move, top.record);
+        Word* code = codeAt(depth);
+        WorkLeft work;
+        stepper_.describe(top.record, codeAt(depth - 1), top.work, code, work);
+        const auto [index, fresh] = table_.intern(code);
+        if (fresh) {
+            table_.note(index).movesLeft = movesLeft(work);
+        }
+        if (table_.size() > limits_.maxStates) {
+            return RoundEnd::LimitReached;
+        }
+        if (!worthSearching(index, static_cast<int>(depth), allowance)) {
+            stepper_.takeBack(stack_.back().record);
+            continue;
+        }
+        path_.push_back(move);
+        if (openFrame(work)) {
+            return RoundEnd::Found;
+        }
+    }
+    return RoundEnd::Exhausted;
+}
+
+Solution Search::shortest() {
+    coder_.encode(driver_.board(), driver_.piece(), codeAt(0));
+    startWork_ = workLeftOf(driver_.board());
+    const std::uint16_t startBound = movesLeft(startWork_);
+    if (startBound == StateNote::kHopeless) {
+        return finish(Verdict::Unsolvable, SearchOrder::Shortest);
+    }
+    int allowance = startBound;
+    while (true) {
+        nextAllowance_ = kUnbounded;
+        switch (round(allowance)) {
+        case RoundEnd::Found:
+            return finish(Verdict::Solved, SearchOrder::Shortest);
+        case RoundEnd::LimitReached:
+            return finish(Verdict::LimitReached, SearchOrder::Shortest);
+        case RoundEnd::Exhausted:
+            if (nextAllowance_ == kUnbounded) {
+                return finish(Verdict::Unsolvable, SearchOrder::Shortest);
+            }
+            allowance = nextAllowance_;
+            break;
+        }
+    }
+}
+
+Solution Search::first() {
+    coder_.encode(driver_.board(), driver_.piece(), codeAt(0));
+    startWork_ = workLeftOf(driver_.board());
+    if (movesLeft(startWork_) == StateNote::kHopeless) {
+        return finish(Verdict::Unsolvable, SearchOrder::First);
+    }
+    switch (round(kUnbounded)) {
+    case RoundEnd::Found:
+        return finish(Verdict::Solved, SearchOrder::First);
+    case RoundEnd::LimitReached:
+        return finish(Verdict::LimitReached, SearchOrder::First);
+    case RoundEnd::Exhausted:
+        break;
+    }
+    return finish(Verdict::Unsolvable, SearchOrder::First);
+}
+
+Solution Search::finish(Verdict verdict, SearchOrder foundBy) {
     Solution solution;
     solution.verdict = verdict;
-    solution.moves = std::move(moves);
-    solution.byWormhole = byWormhole;
-    solution.statesVisited = pool_.size();
+    if (verdict == Verdict::Solved) {
+        solution.moves = path_;
+        solution.byWormhole = byWormhole_;
+    }
+    solution.statesVisited = statesSearched_;
+    solution.foundBy = foundBy;
     return solution;
-}
-
-Solution Search::breadthFirst() {
-    // States are numbered in the order they were found, so the pool is the queue.
-    std::vector<StateIndex> parent{kNoParent};
-    std::vector<Move> via{Move::Left};
-    for (StateIndex index = 0; index < pool_.size(); ++index) {
-        for (const Move move : kAllMoves) {
-            const StepOutcome outcome = play(index, move);
-            if (outcome == StepOutcome::Solved || outcome == StepOutcome::WormholeWin) {
-                std::vector<Move> moves{move};
-                for (StateIndex at = index; parent[at] != kNoParent; at = parent[at]) {
-                    moves.push_back(via[at]);
-                }
-                std::reverse(moves.begin(), moves.end());
-                return finish(Verdict::Solved, std::move(moves),
-                              outcome == StepOutcome::WormholeWin);
-            }
-            if (outcome != StepOutcome::Moved) {
-                continue;
-            }
-            if (pool_.intern(next_.data()).second) {
-                parent.push_back(index);
-                via.push_back(move);
-                if (overLimit()) {
-                    return finish(Verdict::LimitReached);
-                }
-            }
-        }
-    }
-    return finish(Verdict::Unsolvable);
-}
-
-Solution Search::depthFirst() {
-    struct Frame {
-        StateIndex state;
-        std::size_t nextMove;
-    };
-    std::vector<Frame> path{Frame{0, 0}};
-    while (!path.empty()) {
-        Frame& top = path.back();
-        if (top.nextMove == kAllMoves.size()) {
-            path.pop_back();
-            continue;
-        }
-        const Move move = kAllMoves[top.nextMove++];
-        const StepOutcome outcome = play(top.state, move);
-        if (outcome == StepOutcome::Solved || outcome == StepOutcome::WormholeWin) {
-            std::vector<Move> moves;
-            for (const Frame& frame : path) {
-                moves.push_back(kAllMoves[frame.nextMove - 1]);
-            }
-            return finish(Verdict::Solved, std::move(moves), outcome == StepOutcome::WormholeWin);
-        }
-        if (outcome != StepOutcome::Moved) {
-            continue;
-        }
-        const auto [index, isNew] = pool_.intern(next_.data());
-        if (isNew) {
-            if (overLimit()) {
-                return finish(Verdict::LimitReached);
-            }
-            path.push_back(Frame{index, 0});
-        }
-    }
-    return finish(Verdict::Unsolvable);
 }
 
 } // namespace
@@ -141,9 +285,9 @@ Solution LevelSolver::solve(const game::tlevel& level, const SearchLimits& limit
     const bool depthFirst = limits.order == SearchOrder::First;
     Solution solution = searchOnce(level, limits, depthFirst);
     if (limits.order == SearchOrder::ShortestOrFirst && solution.verdict == Verdict::LimitReached) {
-        const std::size_t shallowStates = solution.statesVisited;
+        const std::size_t boundedStates = solution.statesVisited;
         solution = searchOnce(level, limits, true);
-        solution.statesVisited += shallowStates;
+        solution.statesVisited += boundedStates;
     }
     return solution;
 }
@@ -151,10 +295,8 @@ Solution LevelSolver::solve(const game::tlevel& level, const SearchLimits& limit
 Solution LevelSolver::searchOnce(const game::tlevel& level, const SearchLimits& limits,
                                  bool depthFirst) {
     driver_.start(level);
-    Search search(driver_, reach_, limits);
-    Solution solution = depthFirst ? search.depthFirst() : search.breadthFirst();
-    solution.foundBy = depthFirst ? SearchOrder::First : SearchOrder::Shortest;
-    return solution;
+    Search search(driver_, outlook_, limits);
+    return depthFirst ? search.first() : search.shortest();
 }
 
 const char* verdictText(Verdict verdict) {

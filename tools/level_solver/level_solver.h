@@ -1,8 +1,8 @@
 // Searches a level's board states for a sequence of moves that solves it.
 #pragma once
 
+#include "level_solver/board_outlook.h"
 #include "level_solver/moves.h"
-#include "level_solver/reach_check.h"
 #include "level_solver/rule_driver.h"
 #include "level_solver/rule_options.h"
 
@@ -16,23 +16,23 @@ namespace solver {
 enum class Verdict { Solved, Unsolvable, LimitReached };
 
 enum class SearchOrder {
-    // Breadth first: the solution has the fewest moves.
+    // The solution has the fewest moves, proven: rounds of depth-first search, each
+    // allowed a few more moves than the last, cut by a bound that never overestimates.
     Shortest,
-    // Depth first: the first solution found, usually after far fewer states.
+    // Depth first without a bound: the first solution found, usually after fewer states.
     First,
-    // Breadth first, and depth first when that reaches the limit: levels with many double
-    // and triple blocks have too many short wanderings for a breadth-first search.
+    // Shortest, and First when that reaches the limit.
     ShortestOrFirst,
 };
 
 struct SearchLimits {
-    // The search gives up once it has found this many distinct board states; a second,
+    // The search gives up once it has met this many distinct board states; a second,
     // depth-first search gets as many again.
     std::size_t maxStates = 1'000'000;
     SearchOrder order = SearchOrder::ShortestOrFirst;
-    // Drops boards on which a block is out of reach (see ReachCheck): a sound cut, so it
-    // never loses a solution, it only keeps the search small.
-    bool pruneUnreachable = true;
+    // Drops boards that can no longer be won (see BoardOutlook): a sound cut, so it never
+    // loses a solution, it only keeps the search small.
+    bool pruneHopeless = true;
 };
 
 struct Solution {
@@ -41,9 +41,9 @@ struct Solution {
     std::vector<Move> moves;
     // The last move entered a wormhole.
     bool byWormhole = false;
-    // Distinct board states found, the start included; of both searches when there were two.
+    // Board states searched from, the start included, over every round and both searches.
     std::size_t statesVisited = 0;
-    // Shortest when the breadth-first search found the solution: no solution is shorter.
+    // Shortest when the bounded search found the solution: no solution is shorter.
     SearchOrder foundBy = SearchOrder::Shortest;
 };
 
@@ -51,7 +51,7 @@ struct Solution {
 // remembers which states it has seen. Temporary wormholes are left out: they are chance.
 class LevelSolver {
   public:
-    explicit LevelSolver(SolverRules rules = {}) : driver_(rules), reach_(rules) {}
+    explicit LevelSolver(SolverRules rules = {}) : driver_(rules), outlook_(rules) {}
 
     Solution solve(const game::tlevel& level, const SearchLimits& limits = {});
 
@@ -59,7 +59,7 @@ class LevelSolver {
     Solution searchOnce(const game::tlevel& level, const SearchLimits& limits, bool depthFirst);
 
     RuleDriver driver_;
-    ReachCheck reach_;
+    BoardOutlook outlook_;
 };
 
 const char* verdictText(Verdict verdict);

@@ -7,6 +7,7 @@
 #include "game/highscores.h"
 #include "game/level_data.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,9 +34,9 @@ void printUsage() {
                  "By default the shortest solution is searched for, and any solution when that\n"
                  "search reaches the limit.\n"
                  "  --first               depth first only: any solution\n"
-                 "  --shortest            breadth first only: the shortest solution or none\n"
+                 "  --shortest            the shortest solution, proven, or none\n"
                  "  --max-states N        give up after N board states (default %zu)\n"
-                 "  --no-pruning          search boards with blocks out of reach too\n"
+                 "  --no-pruning          search on from boards that can no longer be won\n"
                  "  --any-last-step       the last block may be cleared by any step\n"
                  "  --ignore-teleporters  teleporters need not be used\n",
                  solver::SearchLimits{}.maxStates);
@@ -51,7 +52,7 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
         } else if (arg == "--max-states" && i + 1 < argc) {
             args.limits.maxStates = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--no-pruning") {
-            args.limits.pruneUnreachable = false;
+            args.limits.pruneHopeless = false;
         } else if (arg == "--any-last-step") {
             args.rules.finishOnRedBlock = false;
         } else if (arg == "--ignore-teleporters") {
@@ -71,7 +72,7 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
     return !args.path.empty();
 }
 
-void printSolution(int number, const solver::Solution& solution) {
+void printSolution(int number, const solver::Solution& solution, double seconds) {
     std::printf("Level %d: %s", number, solver::verdictText(solution.verdict));
     if (solution.verdict == solver::Verdict::Solved) {
         std::printf(" in %zu moves (%s%s): %s", solution.moves.size(),
@@ -79,7 +80,7 @@ void printSolution(int number, const solver::Solution& solution) {
                     solution.byWormhole ? ", through a wormhole" : "",
                     solver::moveText(solution.moves).c_str());
     }
-    std::printf(" [%zu states]\n", solution.statesVisited);
+    std::printf(" [%zu states, %.3f s]\n", solution.statesVisited, seconds);
 }
 
 } // namespace
@@ -105,14 +106,20 @@ int main(int argc, char** argv) {
     }
     solver::LevelSolver levelSolver(args.rules);
     bool allSolved = true;
+    double totalSeconds = 0.0;
     for (const int number : args.levelNumbers) {
         if (number > data.levels.count()) {
             std::fprintf(stderr, "level_solver: the set has no level %d\n", number);
             return kExitUsage;
         }
+        const auto begin = std::chrono::steady_clock::now();
         const solver::Solution solution = levelSolver.solve(data.levels[number - 1], args.limits);
-        printSolution(number, solution);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        totalSeconds += took.count();
+        printSolution(number, solution, took.count());
         allSolved = allSolved && solution.verdict == solver::Verdict::Solved;
     }
+    std::printf("%zu level%s in %.3f s\n", args.levelNumbers.size(),
+                args.levelNumbers.size() == 1 ? "" : "s", totalSeconds);
     return allSolved ? kExitAllSolved : kExitNotAllSolved;
 }

@@ -38,6 +38,8 @@ void RuleDriver::resume() {
     game_.phaseFrames = 0;
     game_.wormholeTime = 0;
     game_.undoAvailable = 0;
+    // The score plays no part in a search, and millions of moves would overflow it.
+    game_.score = 0;
 }
 
 StepOutcome RuleDriver::press(Move move) {

@@ -1,8 +1,12 @@
-// The default level set: the file is current, and every level passes the solver's checks.
+// The shipped level sets and the tool that makes them: the files are current, every level is
+// proven, and the sets are timed and in order.
 #include "level_set/default_levels.h"
+#include "level_set/expert_levels.h"
 #include "level_set/level_check.h"
+#include "level_set/level_set_builder.h"
 #include "level_set/level_set_writer.h"
 #include "level_set/level_source.h"
+#include "level_set/time_allowance.h"
 
 #include "level_solver/level_solver.h"
 #include "level_solver/rule_driver.h"
@@ -19,24 +23,38 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-const std::string kDefaultSetPath = std::string(QUON_GAME_DIR) + "/levels/Default.lvl";
 
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class DefaultLevelSet : public ::testing::Test {
+// A shipped level set: its file in the game folder and the text it is made from.
+struct ShippedSet {
+    const char* name;
+    std::string_view (*text)();
+    friend void PrintTo(const ShippedSet& set, std::ostream* os) { *os << set.name; }
+
+    std::string path() const { return std::string(QUON_GAME_DIR) + "/levels/" + name + ".lvl"; }
+};
+
+const ShippedSet kShippedSets[] = {{"Default", level_set::defaultLevelText},
+                                   {"Expert", level_set::expertLevelText}};
+
+class ShippedLevelSet : public ::testing::TestWithParam<ShippedSet> {
   protected:
     void SetUp() override {
-        auto stream = platform::FileStream::open(kDefaultSetPath, platform::FileStream::Mode::Read);
-        ASSERT_TRUE(stream) << kDefaultSetPath;
+        auto stream =
+            platform::FileStream::open(GetParam().path(), platform::FileStream::Mode::Read);
+        ASSERT_TRUE(stream) << GetParam().path();
         ASSERT_TRUE(files::readLevelSet(*stream, {data, highscores, levelIndex, options}));
+        ASSERT_GE(data.levels.count(), 25);
     }
 
     game::LevelData data;
@@ -45,55 +63,118 @@ class DefaultLevelSet : public ::testing::Test {
     solver::RuleOptions options;
 };
 
-TEST_F(DefaultLevelSet, EveryLevelIsSolvedByItsSolutionKeyByKey) {
-    ASSERT_GE(data.levels.count(), 20);
+// The board fits, start and target lie on blocks, the shortest solution is proven and
+// solves the level key by key, and the time allows 1.5 seconds for every move of it.
+TEST_P(ShippedLevelSet, EveryLevelIsProvenAndReplayedKeyByKey) {
     solver::LevelSolver levelSolver;
     solver::RuleDriver driver;
     for (int i = 0; i < data.levels.count(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
         const game::tlevel& level = data.levels[i];
-        const solver::Solution solution =
-            levelSolver.solve(level, solver::SearchLimits{1'000'000, solver::SearchOrder::First});
-        ASSERT_EQ(solution.verdict, solver::Verdict::Solved) << "level " << i + 1;
+        const level_set::LevelSource source{"", 0, level, true, true};
+        const level_set::LevelCheck check = level_set::checkLevel(source, levelSolver);
+        ASSERT_TRUE(check.problems.empty()) << check.problems[0];
+        EXPECT_GT(level.time, 0);
 
+        const std::vector<solver::Move>& moves = check.solution.moves;
         driver.start(level);
-        for (std::size_t m = 0; m + 1 < solution.moves.size(); ++m) {
-            ASSERT_EQ(driver.press(solution.moves[m]), solver::StepOutcome::Moved)
-                << "level " << i + 1 << ", move " << m;
+        for (std::size_t m = 0; m + 1 < moves.size(); ++m) {
+            ASSERT_EQ(driver.press(moves[m]), solver::StepOutcome::Moved) << "move " << m;
         }
-        const solver::StepOutcome last = driver.press(solution.moves.back());
-        EXPECT_TRUE(last == solver::StepOutcome::Solved || last == solver::StepOutcome::WormholeWin)
-            << "level " << i + 1;
-    }
-}
-
-// Board size, start, teleport target and time, judged as the tool judges them. The time
-// is measured against the shortest solution where the breadth-first search finds it.
-TEST_F(DefaultLevelSet, EveryLevelPassesTheChecks) {
-    solver::LevelSolver levelSolver;
-    const solver::SearchLimits limits{100'000, solver::SearchOrder::ShortestOrFirst};
-    for (int i = 0; i < data.levels.count(); ++i) {
-        const level_set::LevelSource source{"", 0, data.levels[i], true};
-        const level_set::LevelCheck check = level_set::checkLevel(source, levelSolver, limits);
-        EXPECT_TRUE(check.problems.empty())
-            << "level " << i + 1 << ": " << (check.problems.empty() ? "" : check.problems[0]);
-        EXPECT_GT(data.levels[i].time, 0) << "level " << i + 1;
+        const solver::StepOutcome last = driver.press(moves.back());
+        EXPECT_TRUE(last == solver::StepOutcome::Solved ||
+                    last == solver::StepOutcome::WormholeWin);
     }
 }
 
 // Editing the level texts without running the tool would leave the game on the old levels.
-TEST(DefaultLevelFile, MatchesTheLevelTexts) {
-    const level_set::ParsedLevels parsed =
-        level_set::parseLevelSources(level_set::defaultLevelText());
-    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
-    std::vector<game::tlevel> levels;
-    for (const level_set::LevelSource& source : parsed.levels) {
-        levels.push_back(source.level);
-    }
+TEST_P(ShippedLevelSet, FileMatchesTheLevelTexts) {
+    const level_set::BuiltSet set = level_set::buildLevelSet(GetParam().text());
+    ASSERT_TRUE(set.problems.empty()) << set.problems[0];
     platform::MemoryStream written;
-    level_set::writeLevelSetTo(levels, written);
-    EXPECT_EQ(written.bytes(), fileBytes(kDefaultSetPath))
-        << "run: ninja default_levels (or level_set_tool game/levels/Default.lvl)";
+    level_set::writeLevelSetTo(level_set::levelsOf(set), written);
+    EXPECT_EQ(written.bytes(), fileBytes(GetParam().path()))
+        << "run: ninja level_sets (or level_set_tool --set <set> game/levels/<Set>.lvl)";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, ShippedLevelSet, ::testing::ValuesIn(kShippedSets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The easiest level first, whatever the order of the text; ties go by the solution's length.
+TEST(LevelSetBuilder, OrdersTheLevelsByTheirDeadEnds) {
+    const level_set::BuiltSet set = level_set::buildLevelSet(R"(
+level Knot
+start 2 2
+.111.
+23111
+33321
+2322R
+.111.
+level Long
+start 0 0
+1111111R
+level Short
+start 0 0
+11R
+level Ring
+start 2 0
+1111R
+1..1.
+1111.
+)");
+    ASSERT_TRUE(set.problems.empty()) << set.problems[0];
+    std::vector<std::string> names;
+    for (const level_set::BuiltLevel& built : set.levels) {
+        names.push_back(built.source.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Short", "Long", "Ring", "Knot"}));
+    for (std::size_t i = 1; i < set.levels.size(); ++i) {
+        EXPECT_LE(set.levels[i - 1].difficulty.deadEnds, set.levels[i].difficulty.deadEnds);
+    }
+    // One way only: no dead end, and 2 s for each of the 7 moves.
+    EXPECT_EQ(set.levels[1].difficulty.deadEnds, 0);
+    EXPECT_EQ(set.levels[1].source.level.time, 15);
+    EXPECT_GT(set.levels[3].difficulty.deadEnds, 5);
+}
+
+TEST(LevelSetBuilder, NamesEveryRefusedLevel) {
+    const level_set::BuiltSet set = level_set::buildLevelSet(
+        "level Fine\nstart 0 0\n1R\nlevel Stuck\nstart 0 0\nR11\nlevel Rushed\ntime 1\n"
+        "start 0 0\n111R\n");
+    ASSERT_EQ(set.problems.size(), 2u);
+    EXPECT_EQ(set.problems[0].rfind("Stuck: ", 0), 0u) << set.problems[0];
+    EXPECT_EQ(set.problems[1].rfind("Rushed: ", 0), 0u) << set.problems[1];
+    ASSERT_EQ(set.levels.size(), 1u);
+    EXPECT_EQ(set.levels[0].source.name, "Fine");
+}
+
+struct AllowanceCase {
+    const char* name;
+    std::size_t moves;
+    int deadEnds;
+    int seconds;
+    friend void PrintTo(const AllowanceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TimeAllowance : public ::testing::TestWithParam<AllowanceCase> {};
+
+TEST_P(TimeAllowance, GivesTwoToThreeSecondsAMoveInWholeFiveSeconds) {
+    const AllowanceCase& c = GetParam();
+    const int seconds = level_set::timeAllowance(c.moves, c.deadEnds);
+    EXPECT_EQ(seconds, c.seconds);
+    EXPECT_EQ(seconds % 5, 0);
+    EXPECT_GE(seconds, level_set::kLeastSecondsPerMove * static_cast<double>(c.moves));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TimeAllowance,
+                         ::testing::Values(AllowanceCase{"NoDeadEnd", 10, 0, 20},
+                                           AllowanceCase{"RoundedUp", 12, 0, 25},
+                                           AllowanceCase{"OneDeadEndInTenMoves", 10, 1, 25},
+                                           AllowanceCase{"OneDeadEndInFourMoves", 12, 3, 40},
+                                           AllowanceCase{"NeverMoreThanThreeSeconds", 10, 100, 30},
+                                           AllowanceCase{"OneMove", 1, 0, 5},
+                                           AllowanceCase{"LongAndHard", 97, 50, 295}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelSetWriter, WritesTheSameBytesEveryTime) {
     const std::vector<game::tlevel> levels(2);
@@ -120,6 +201,7 @@ RTW
     EXPECT_EQ(source.name, "Sample");
     EXPECT_EQ(source.line, 3);
     EXPECT_TRUE(source.hasTarget);
+    EXPECT_TRUE(source.hasTime);
     const game::tlevel& level = source.level;
     EXPECT_EQ(level.time, 45);
     EXPECT_EQ(level.start, (game::CellPos{1, 0}));
@@ -182,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"NoTarget", "level A\ntime 9\nstart 0 0\n1TR\n"},
                       CheckCase{"TargetOnAHole", "level A\ntime 9\nstart 0 0\ntarget 2 0\n1T.R\n"},
                       CheckCase{"TooLittleTime", "level A\ntime 2\nstart 0 0\n111R\n"},
-                      CheckCase{"TooWide", "level A\ntime 30\nstart 0 0\n111111111111111R\n"}),
+                      CheckCase{"TooWide", "level A\nstart 0 0\n1111111111111111R\n"},
+                      CheckCase{"TooHigh",
+                                "level A\nstart 0 0\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\nR\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelCheck, AcceptsASolvableLevel) {
@@ -193,6 +277,23 @@ TEST(LevelCheck, AcceptsASolvableLevel) {
     const level_set::LevelCheck check = level_set::checkLevel(parsed.levels[0], levelSolver);
     EXPECT_TRUE(check.problems.empty());
     EXPECT_EQ(check.solution.moves.size(), 2u);
+}
+
+// A solution found only by the depth-first search after the bounded one gave up may be
+// longer than needed: a time set from it would be wrong, so the level is refused.
+TEST(LevelCheck, RefusesASolutionNotProvenShortest) {
+    const level_set::ParsedLevels parsed = level_set::parseLevelSources(
+        "level Reds\nstart 0 0\nRRRRRRR1\nRRRRRRRR\n1RRRRRRR\nRRRRRRRR\nRRRR1RRR\nRRRRRRR1\n"
+        "1RRRRRRR\nRRRRRRRR\n");
+    ASSERT_EQ(parsed.levels.size(), 1u);
+    EXPECT_FALSE(parsed.levels[0].hasTime);
+    solver::LevelSolver levelSolver;
+    const level_set::LevelCheck check =
+        level_set::checkLevel(parsed.levels[0], levelSolver,
+                              solver::SearchLimits{200, solver::SearchOrder::ShortestOrFirst});
+    EXPECT_EQ(check.solution.verdict, solver::Verdict::Solved);
+    ASSERT_EQ(check.problems.size(), 1u);
+    EXPECT_NE(check.problems[0].find("no shortest solution proven"), std::string::npos);
 }
 
 } // namespace

@@ -116,17 +116,20 @@ TEST(SolverLimits, ALargeFieldReachesTheLimit) {
     }
 }
 
-// Dense double and triple blocks defeat the breadth-first search; the depth-first one that
+// Single blocks scattered over a field of red blocks: the bounded search learns little from
+// its bound and needs many rounds to prove the shortest way; the depth-first search that
 // follows still proves the level.
 TEST(SolverLimits, FallsBackToTheFirstSolution) {
-    const game::tlevel octagon = levelOf({".111.", "23111", "33321", "2322R", ".111."}, {2, 2});
+    const game::tlevel redField = levelOf({"RRRRRRR1", "RRRRRRRR", "1RRRRRRR", "RRRRRRRR",
+                                           "RRRR1RRR", "RRRRRRR1", "1RRRRRRR", "RRRRRRRR"},
+                                          {0, 0});
     solver::LevelSolver levelSolver;
     const solver::Solution shortest =
-        levelSolver.solve(octagon, solver::SearchLimits{2'000, solver::SearchOrder::Shortest});
+        levelSolver.solve(redField, solver::SearchLimits{200, solver::SearchOrder::Shortest});
     ASSERT_EQ(shortest.verdict, Verdict::LimitReached);
 
     const solver::Solution solution = levelSolver.solve(
-        octagon, solver::SearchLimits{2'000, solver::SearchOrder::ShortestOrFirst});
+        redField, solver::SearchLimits{200, solver::SearchOrder::ShortestOrFirst});
     EXPECT_EQ(solution.verdict, Verdict::Solved);
     EXPECT_EQ(solution.foundBy, solver::SearchOrder::First);
     EXPECT_GT(solution.statesVisited, shortest.statesVisited);

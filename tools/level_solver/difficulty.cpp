@@ -1,0 +1,74 @@
+// How hard a level is: the wrong turns a player must see on the way to its solution.
+#include "level_solver/difficulty.h"
+
+#include "level_solver/board_outlook.h"
+#include "level_solver/level_solver.h"
+#include "level_solver/rule_driver.h"
+
+namespace solver {
+
+namespace {
+
+class DeadEndProbe {
+  public:
+    DeadEndProbe(const DifficultyLimits& limits, SolverRules rules)
+        : limits_(limits), walker_(rules), probe_(rules), outlook_(rules) {}
+
+    Difficulty measure(const game::tlevel& level, const std::vector<Move>& solution);
+
+  private:
+    // Tries move instead of the solution's from the board the walker holds, and puts the
+    // board back.
+    void probe(Move move, Difficulty& difficulty);
+
+    DifficultyLimits limits_;
+    RuleDriver walker_;
+    LevelSolver probe_;
+    BoardOutlook outlook_;
+};
+
+void DeadEndProbe::probe(Move move, Difficulty& difficulty) {
+    const game::tlevel board = walker_.board();
+    const game::CellPos piece = walker_.piece();
+    const StepOutcome outcome = walker_.press(move);
+    // Only the reach of the blocks is plain to see; a dead block is already a trap.
+    if (outcome == StepOutcome::Moved &&
+        !outlook_.look(walker_.board(), walker_.piece(), false).hopeless) {
+        game::tlevel from = walker_.board();
+        from.start = walker_.piece();
+        const Solution wayOn =
+            probe_.solve(from, SearchLimits{limits_.probeStates, SearchOrder::First});
+        if (wayOn.verdict != Verdict::Solved) {
+            ++difficulty.deadEnds;
+        }
+        if (wayOn.verdict == Verdict::LimitReached) {
+            ++difficulty.unsettled;
+        }
+    }
+    walker_.board() = board;
+    walker_.piece() = piece;
+    walker_.resume();
+}
+
+Difficulty DeadEndProbe::measure(const game::tlevel& level, const std::vector<Move>& solution) {
+    Difficulty difficulty;
+    walker_.start(level);
+    for (const Move step : solution) {
+        for (const Move other : kAllMoves) {
+            if (other != step) {
+                probe(other, difficulty);
+            }
+        }
+        walker_.press(step);
+    }
+    return difficulty;
+}
+
+} // namespace
+
+Difficulty measureDifficulty(const game::tlevel& level, const std::vector<Move>& solution,
+                             const DifficultyLimits& limits, SolverRules rules) {
+    return DeadEndProbe(limits, rules).measure(level, solution);
+}
+
+} // namespace solver
