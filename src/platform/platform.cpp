@@ -25,6 +25,7 @@ void Platform::idle() {
     // Never longer than this, so a clock that jumps still gets its timers polled.
     constexpr int kLongestWait = 50;
     const int wait = std::max(timers_.untilDue(clock_->millis(), kLongestWait), 1);
+    sound_->rest();
     if (!backend_->waitForMessages(wait)) {
         clock_->sleep(1);
     }

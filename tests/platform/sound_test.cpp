@@ -10,10 +10,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -227,6 +229,25 @@ TEST(SoundDevice, RunsWithTheNullDriverAndIgnoresBadChannelsAndSounds) {
     device->play(-1, id);
     device->play(0, SoundDevice::kNoSound);
     device->play(0, 999);
+}
+
+TEST(SoundDevice, RestsAfterAQuietWhileAndWakesForTheNextSound) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    auto device = openSoundDevice(4);
+    ASSERT_TRUE(device);
+    const int id = device->upload(SoundData{44100, 1, std::vector<std::int16_t>(441, 1000)});
+    device->play(2, id);
+    device->rest();
+    EXPECT_FALSE(device->resting()); // still playing
+    // A sound of 10 ms, then a second of quiet; generous for a slow machine.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->resting() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        device->rest();
+    }
+    EXPECT_TRUE(device->resting());
+    device->play(1, id);
+    EXPECT_FALSE(device->resting());
 }
 
 } // namespace

@@ -5,15 +5,42 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <array>
+#include <chrono>
 
 namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The mixer costs a share of a core even while it mixes silence, which matters most when
+// the window is hidden; it rests after this much quiet.
+constexpr auto kQuietBeforeRest = std::chrono::seconds(1);
+
+// The device's pause and resume, where the library has them.
+struct PauseFunctions {
+    LPALCDEVICEPAUSESOFT pause = nullptr;
+    LPALCDEVICERESUMESOFT resume = nullptr;
+};
+
+PauseFunctions pauseFunctionsOf(ALCdevice* device) {
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_FALSE) {
+        return {};
+    }
+    return {
+        reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT")),
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"))};
+}
+
 class OpenAlDevice final : public SoundDevice {
   public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context, int channels)
-        : device_(device), context_(context), sources_(static_cast<std::size_t>(channels), 0) {
+        : device_(device), context_(context), sources_(static_cast<std::size_t>(channels), 0),
+          pauseFunctions_(pauseFunctionsOf(device)), lastHeard_(Clock::now()) {
         alGenSources(static_cast<ALsizei>(sources_.size()), sources_.data());
         if (alGetError() != AL_NO_ERROR) {
             sources_.assign(sources_.size(), 0);
@@ -61,9 +88,11 @@ class OpenAlDevice final : public SoundDevice {
         if (source == 0 || sound <= 0 || sound > static_cast<int>(buffers_.size())) {
             return;
         }
+        wake();
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_[sound - 1]));
         alSourcePlay(source);
+        lastHeard_ = Clock::now();
     }
 
     void setVolume(int channel, float volume) override {
@@ -73,7 +102,42 @@ class OpenAlDevice final : public SoundDevice {
         }
     }
 
+    void rest() override {
+        if (resting_ || pauseFunctions_.pause == nullptr || pauseFunctions_.resume == nullptr) {
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        if (anyPlaying()) {
+            lastHeard_ = now;
+        } else if (now - lastHeard_ >= kQuietBeforeRest) {
+            pauseFunctions_.pause(device_);
+            resting_ = true;
+        }
+    }
+
+    bool resting() const override { return resting_; }
+
   private:
+    void wake() {
+        if (resting_) {
+            pauseFunctions_.resume(device_);
+            resting_ = false;
+        }
+    }
+
+    bool anyPlaying() const {
+        for (const ALuint source : sources_) {
+            ALint state = AL_STOPPED;
+            if (source != 0) {
+                alGetSourcei(source, AL_SOURCE_STATE, &state);
+            }
+            if (state == AL_PLAYING) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     ALuint sourceOf(int channel) const {
         return channel >= 0 && channel < static_cast<int>(sources_.size()) ? sources_[channel] : 0;
     }
@@ -82,6 +146,9 @@ class OpenAlDevice final : public SoundDevice {
     ALCcontext* context_;
     std::vector<ALuint> sources_;
     std::vector<ALuint> buffers_;
+    PauseFunctions pauseFunctions_;
+    Clock::time_point lastHeard_;
+    bool resting_ = false;
 };
 
 } // namespace
@@ -92,7 +159,11 @@ std::unique_ptr<SoundDevice> openSoundDevice(int channels) {
     if (device == nullptr) {
         return std::make_unique<SilentSoundDevice>();
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // Plain sources without effect sends: each send costs the library mixing memory for
+    // every one of its voices.
+    const std::array<ALCint, 7> attributes = {ALC_MONO_SOURCES, channels, ALC_STEREO_SOURCES, 0,
+                                              ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
         if (context != nullptr) {
             alcDestroyContext(context);

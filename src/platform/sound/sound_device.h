@@ -19,6 +19,11 @@ class SoundDevice {
     virtual void play(int channel, int sound) = 0;
     // 0 silent to 1 full.
     virtual void setVolume(int channel, float volume) = 0;
+    // The program has nothing to do for a moment: a device may stop mixing once every
+    // channel has been quiet a while, and starts again at the next play.
+    virtual void rest() {}
+    // True while the device has stopped mixing.
+    virtual bool resting() const { return false; }
 };
 
 // Plays nothing; used where no sound output exists.
