@@ -107,12 +107,16 @@ class OpenAlDevice final : public SoundDevice {
             return;
         }
         const Clock::time_point now = Clock::now();
+        // Asking the channels takes the library's lock for each: only after a quiet while.
+        if (now - lastHeard_ < kQuietBeforeRest) {
+            return;
+        }
         if (anyPlaying()) {
             lastHeard_ = now;
-        } else if (now - lastHeard_ >= kQuietBeforeRest) {
-            pauseFunctions_.pause(device_);
-            resting_ = true;
+            return;
         }
+        pauseFunctions_.pause(device_);
+        resting_ = true;
     }
 
     bool resting() const override { return resting_; }
@@ -161,8 +165,8 @@ std::unique_ptr<SoundDevice> openSoundDevice(int channels) {
     }
     // Plain sources without effect sends: each send costs the library mixing memory for
     // every one of its voices.
-    const std::array<ALCint, 7> attributes = {ALC_MONO_SOURCES, channels, ALC_STEREO_SOURCES, 0,
-                                              ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    const std::array<ALCint, 7> attributes = {
+        ALC_MONO_SOURCES, channels, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
         if (context != nullptr) {
