@@ -11,8 +11,7 @@ namespace support {
 
 DrawCanvas::DrawCanvas(SupportLibrary& library, int x, int y, int width_, int height_,
                        AppWindow& parent, int style)
-    : library_(library), backBuffer_(std::max(width_, 1), std::max(height_, 1)),
-      graphics_(backBuffer_) {
+    : library_(library), backBuffer_(1, 1), graphics_(backBuffer_) {
     // The canvas fills the client area and follows it when the window is resized.
     gadget = library_.platform().canvasGadget();
     followClientArea();
@@ -23,17 +22,21 @@ DrawCanvas::DrawCanvas(SupportLibrary& library, int x, int y, int width_, int he
 
 void DrawCanvas::followClientArea() {
     const platform::Size client = library_.platform().backend().clientSize();
-    const int w = std::max(client.width, 1);
-    const int h = std::max(client.height, 1);
-    if (w != backBuffer_.width() || h != backBuffer_.height()) {
-        backBuffer_ = platform::Image(w, h);
-        backBuffer_.fill(platform::makePixel(0, 0, 0));
-        graphics_.setTarget(backBuffer_);
-    }
-    width = w;
-    height = h;
+    width = std::max(client.width, 1);
+    height = std::max(client.height, 1);
     halfWidth = static_cast<int>(static_cast<unsigned>(width) >> 1);
     halfHeight = static_cast<int>(static_cast<unsigned>(height) >> 1);
+}
+
+void DrawCanvas::fitBackBuffer() {
+    // Made only when drawn on: at start the window is fitted around the canvas, and each
+    // new buffer of a frame's size costs milliseconds of fresh memory.
+    if (width == backBuffer_.width() && height == backBuffer_.height()) {
+        return;
+    }
+    backBuffer_ = platform::Image(width, height);
+    backBuffer_.fill(platform::makePixel(0, 0, 0));
+    graphics_.setTarget(backBuffer_);
     graphics_.setViewport(0, 0, width, height);
 }
 

@@ -22,16 +22,21 @@ class DrawCanvas {
     // The paint code when a frame is due, else the event's kind when it comes from the
     // canvas, else 0.
     int filterEvent(int frameRate);
-    // Runs the frame hook and shows the back buffer.
     // Before a frame is drawn. While nobody can see the canvas, every screen still runs its
     // frame, so animations and rules keep their pace, but all drawing is clipped away.
     void beginFrame();
     // Shows the frame; a frame drawn unseen only moves the frame clock on.
     void present();
 
-    platform::Graphics& graphics() { return graphics_; }
-    platform::Image& backBuffer() { return backBuffer_; }
-    const platform::Image& backBuffer() const { return backBuffer_; }
+    // The back buffer takes the canvas's size when it is next drawn on.
+    platform::Graphics& graphics() {
+        fitBackBuffer();
+        return graphics_;
+    }
+    platform::Image& backBuffer() {
+        fitBackBuffer();
+        return backBuffer_;
+    }
 
     platform::EventSource gadget = nullptr;
     int width = 0;
@@ -42,6 +47,7 @@ class DrawCanvas {
 
   private:
     void followClientArea();
+    void fitBackBuffer();
 
     SupportLibrary& library_;
     platform::Image backBuffer_;
