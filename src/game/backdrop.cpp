@@ -17,6 +17,7 @@ namespace {
 constexpr float kMoonStepX = 0.4f;
 constexpr float kMoonStepY = 0.5f;
 constexpr float kMakerPhaseStep = 0.05f;
+constexpr std::size_t kBrightnessLevels = 256;
 
 float cosDegrees(float degrees) {
     return static_cast<float>(std::cos(degrees * std::numbers::pi / 180.0));
@@ -70,16 +71,27 @@ void Backdrop::moveStar(tstar& star) {
     }
 }
 
+const platform::TintedSprite& Backdrop::starSprite(int brightness) {
+    starSprites_.resize(kBrightnessLevels);
+    std::optional<platform::TintedSprite>& sprite =
+        starSprites_[static_cast<std::size_t>(brightness)];
+    if (!sprite) {
+        sprite.emplace(images_.star, 0, brightness, brightness, brightness);
+    }
+    return *sprite;
+}
+
 void Backdrop::drawBackdrop(platform::Graphics& graphics) {
     const float fastest = settings_.starMaxSpeed + settings_.starMinSpeed;
+    placements_.clear();
     for (tstar& star : stars) {
         // Stars that all stand still (both speeds 0) shine fully.
         const float share = fastest > 0.0f ? star.speed / fastest : 1.0f;
         const int brightness = static_cast<int>(std::clamp(share * 255.0f, 0.0f, 255.0f));
-        graphics.setColor(brightness, brightness, brightness);
-        graphics.drawImage(images_.star, star.x, star.y);
+        placements_.push_back({&starSprite(brightness), star.x, star.y});
         moveStar(star);
     }
+    graphics.drawSprites(placements_);
     graphics.setColor(255, 255, 255);
     if (settings_.moon != 0) {
         const auto moonWidth = static_cast<float>(images_.moon.width());

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "game/view_settings.h"
+#include "platform/graphics/graphics.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
-class Graphics;
 class Random;
 } // namespace platform
 
@@ -51,6 +52,8 @@ class Backdrop {
     tstar newStar();
     void moveStar(tstar& star);
     float randomRow();
+    // The star at one brightness, made when first drawn.
+    const platform::TintedSprite& starSprite(int brightness);
 
     const GameImages& images_;
     const ViewSettings& settings_;
@@ -58,6 +61,8 @@ class Backdrop {
     int width_ = 0;
     int height_ = 0;
     int statusHeight_ = 0;
+    std::vector<std::optional<platform::TintedSprite>> starSprites_;
+    std::vector<platform::Graphics::SpritePlacement> placements_;
 };
 
 } // namespace game

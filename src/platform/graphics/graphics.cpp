@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -175,6 +176,81 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
         drawSmooth(image, frame, left, top, clip);
     } else {
         drawScaled(image, frame, left, top, clip);
+    }
+}
+
+void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
+    const Image& image = sprite.image();
+    const bool prepared =
+        blend_ == BlendMode::Alpha && alpha_ >= 1.0f && scaleX_ == 1.0f && scaleY_ == 1.0f;
+    if (!prepared) {
+        const int r = red_;
+        const int g = green_;
+        const int b = blue_;
+        setColor(sprite.red(), sprite.green(), sprite.blue());
+        drawImage(image, x, y, sprite.frame());
+        setColor(r, g, b);
+        return;
+    }
+    if (!image.validFrame(sprite.frame()) || !finite(x) || !finite(y)) {
+        return;
+    }
+    const PixelRect clip = clipRect();
+    if (clip.empty()) {
+        return;
+    }
+    const int left = pixelAt(x - static_cast<double>(image.handleX()));
+    const int top = pixelAt(y - static_cast<double>(image.handleY()));
+    const int firstRow = std::max(clip.y0 - top, 0);
+    const int endRow = static_cast<int>(
+        std::min<long long>(static_cast<long long>(clip.y1) - top, sprite.height()));
+    // A row whose block lies inside the target and whose visible part is not clipped is
+    // blended as a whole block: the block's other pixels blend to what was there.
+    const bool blockFits = left >= 0 && left <= target_->width() - sprite.blockWidth();
+    for (int r = firstRow; r < endRow; ++r) {
+        const int first = sprite.visibleFirst(r);
+        const int end = sprite.visibleEnd(r);
+        if (first >= end) {
+            continue;
+        }
+        Pixel* d = target_->row(top + r);
+        if (blockFits && left + first >= clip.x0 && left + end <= clip.x1) {
+            sprite.blendBlock(r, d + left);
+            continue;
+        }
+        const int from = std::max(left + first, clip.x0);
+        const int to = std::min(left + end, clip.x1);
+        if (from < to) {
+            sprite.blendColumns(r, from - left, to - left, d + from);
+        }
+    }
+}
+
+void Graphics::prefetchSprite(const SpritePlacement& placement, const PixelRect& clip) const {
+    const Image& image = placement.sprite->image();
+    if (!finite(placement.x) || !finite(placement.y)) {
+        return;
+    }
+    const int left = std::clamp(pixelAt(placement.x - static_cast<double>(image.handleX())),
+                                clip.x0, clip.x1 - 1);
+    const int top = pixelAt(placement.y - static_cast<double>(image.handleY()));
+    const int y1 = std::min(top + image.frameHeight(), clip.y1);
+    const Pixel* pixels = std::as_const(*target_).pixels();
+    const std::ptrdiff_t stride = target_->width();
+    for (int y = std::max(top, clip.y0); y < y1; ++y) {
+        __builtin_prefetch(pixels + y * stride + left, 1);
+    }
+}
+
+void Graphics::drawSprites(const std::vector<SpritePlacement>& placements) {
+    // Far enough ahead for the rows to arrive before they are blended.
+    constexpr std::size_t kAhead = 8;
+    const PixelRect clip = clipRect();
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (i + kAhead < placements.size() && !clip.empty()) {
+            prefetchSprite(placements[i + kAhead], clip);
+        }
+        drawSprite(*placements[i].sprite, placements[i].x, placements[i].y);
     }
 }
 

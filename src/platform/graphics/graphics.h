@@ -3,6 +3,7 @@
 
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/tinted_sprite.h"
 
 #include <cstdint>
 #include <string>
@@ -68,6 +69,17 @@ class Graphics {
     // Draws a frame with its handle at (x, y), under colour, alpha and scale (nearest
     // neighbour unless smoothing is on; a negative scale mirrors, a scale of 0 draws nothing).
     void drawImage(const Image& image, float x, float y, int frame = 0);
+    // The same as drawImage of the sprite's frame under the sprite's colour; the current
+    // colour does not apply. Quick when drawn opaque at scale 1, as the stars are.
+    void drawSprite(const TintedSprite& sprite, float x, float y);
+    // Many sprites, in order: the same as drawing each in turn, but the target rows of the
+    // next ones are fetched into the cache while one is blended.
+    struct SpritePlacement {
+        const TintedSprite* sprite;
+        float x;
+        float y;
+    };
+    void drawSprites(const std::vector<SpritePlacement>& placements);
     // A line from (x1, y1) to (x2, y2), lineWidth pixels thick across its main direction;
     // the end point is drawn only with drawLastPoint.
     void drawLine(float x1, float y1, float x2, float y2, bool drawLastPoint = true);
@@ -108,6 +120,8 @@ class Graphics {
     };
 
     PixelRect clipRect() const;
+    // Asks for the target rows a sprite will cover to be fetched into the cache.
+    void prefetchSprite(const SpritePlacement& placement, const PixelRect& clip) const;
     // Fills the rectangle, clipped, with the current colour under the current alpha.
     void fillRect(PixelRect rect);
     void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
