@@ -236,13 +236,20 @@ void PlayView::draw(platform::Graphics& graphics) {
     }
 }
 
-void PlayView::drawCorner(platform::Graphics& graphics) const {
+void PlayView::drawCorner(platform::Graphics& graphics) {
     const GameImages& images = context_.images;
-    graphics.setScale(0.5f, 0.5f);
-    graphics.drawImage(images.logoQuon, 10.0f, 10.0f);
-    graphics.drawImage(images.logoStravel, static_cast<float>(images.logoQuon.width() / 4 + 10),
-                       static_cast<float>(images.logoQuonFrames.frameHeight() / 2 + 10));
+    const float quonX = 10.0f;
+    const float quonY = 10.0f;
+    const auto stravelX = static_cast<float>(images.logoQuon.width() / 4 + 10);
+    const auto stravelY = static_cast<float>(images.logoQuonFrames.frameHeight() / 2 + 10);
+    if (!cornerQuon_) {
+        graphics.setScale(0.5f, 0.5f);
+        cornerQuon_ = graphics.sampled(images.logoQuon, quonX, quonY);
+        cornerStravel_ = graphics.sampled(images.logoStravel, stravelX, stravelY);
+    }
     graphics.setScale(1.0f, 1.0f);
+    graphics.drawImage(*cornerQuon_, quonX, quonY);
+    graphics.drawImage(*cornerStravel_, stravelX, stravelY);
 }
 
 } // namespace game

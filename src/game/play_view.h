@@ -2,7 +2,9 @@
 #pragma once
 
 #include "game/text_table.h"
+#include "platform/graphics/image.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -53,7 +55,7 @@ class PlayView {
     // Draws the play screen and advances the phases of play by one frame.
     void draw(platform::Graphics& graphics);
     // The title logo, small, in the top-left corner.
-    void drawCorner(platform::Graphics& graphics) const;
+    void drawCorner(platform::Graphics& graphics);
     // The level set's name at the top, "*" while it has unsaved changes.
     void drawSetTitle(platform::Graphics& graphics) const;
 
@@ -74,6 +76,9 @@ class PlayView {
     const platform::PlatformTimer* frameTimer_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    // The corner's two logos at half size, sampled when first drawn.
+    std::optional<platform::Image> cornerQuon_;
+    std::optional<platform::Image> cornerStravel_;
 };
 
 } // namespace game

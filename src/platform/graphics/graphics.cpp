@@ -179,6 +179,30 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
     }
 }
 
+Image Graphics::sampled(const Image& image, float x, float y, int frame) const {
+    if (!image.validFrame(frame) || scaleX_ == 0.0f || scaleY_ == 0.0f || !finite(x) ||
+        !finite(y) || !finite(scaleX_) || !finite(scaleY_)) {
+        return {};
+    }
+    const double left = x - image.handleX() * static_cast<double>(scaleX_);
+    const double top = y - image.handleY() * static_cast<double>(scaleY_);
+    const AxisRange columns = coveredRange(left, scaleX_, image.frameWidth());
+    const AxisRange rows = coveredRange(top, scaleY_, image.frameHeight());
+    Image result(columns.end - columns.first, rows.end - rows.first);
+    if (result.empty()) {
+        return result;
+    }
+    // Moved by whole pixels, the frame samples the same texels; solid, every texel is
+    // copied as it is.
+    Graphics graphics(result);
+    graphics.setBlend(BlendMode::Solid);
+    graphics.setScale(scaleX_, scaleY_);
+    graphics.drawImage(image, static_cast<float>(x - columns.first),
+                       static_cast<float>(y - rows.first), frame);
+    result.setHandle(pixelAt(x) - columns.first, pixelAt(y) - rows.first);
+    return result;
+}
+
 void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
     const Image& image = sprite.image();
     const bool prepared =

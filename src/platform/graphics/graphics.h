@@ -69,6 +69,11 @@ class Graphics {
     // Draws a frame with its handle at (x, y), under colour, alpha and scale (nearest
     // neighbour unless smoothing is on; a negative scale mirrors, a scale of 0 draws nothing).
     void drawImage(const Image& image, float x, float y, int frame = 0);
+    // A frame sampled once at the current scale (nearest texels) for its handle at (x, y):
+    // drawn at scale 1 at (x, y) it covers the same pixels with the same texels as the
+    // frame drawn scaled there, under any colour, alpha and blend. For pictures drawn at the
+    // same place and scale every frame.
+    Image sampled(const Image& image, float x, float y, int frame = 0) const;
     // The same as drawImage of the sprite's frame under the sprite's colour; the current
     // colour does not apply. Quick when drawn opaque at scale 1, as the stars are.
     void drawSprite(const TintedSprite& sprite, float x, float y);
