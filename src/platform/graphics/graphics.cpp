@@ -203,34 +203,51 @@ Image Graphics::sampled(const Image& image, float x, float y, int frame) const {
     return result;
 }
 
+bool Graphics::spritesPrepared() const {
+    return blend_ == BlendMode::Alpha && alpha_ >= 1.0f && scaleX_ == 1.0f && scaleY_ == 1.0f;
+}
+
 void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
-    const Image& image = sprite.image();
-    const bool prepared =
-        blend_ == BlendMode::Alpha && alpha_ >= 1.0f && scaleX_ == 1.0f && scaleY_ == 1.0f;
-    if (!prepared) {
+    if (!spritesPrepared()) {
         const int r = red_;
         const int g = green_;
         const int b = blue_;
         setColor(sprite.red(), sprite.green(), sprite.blue());
-        drawImage(image, x, y, sprite.frame());
+        drawImage(sprite.image(), x, y, sprite.frame());
         setColor(r, g, b);
         return;
     }
-    if (!image.validFrame(sprite.frame()) || !finite(x) || !finite(y)) {
-        return;
-    }
     const PixelRect clip = clipRect();
-    if (clip.empty()) {
+    const SpriteCorner corner = spriteCorner(sprite, x, y);
+    if (!clip.empty() && corner.valid) {
+        blendSprite(sprite, corner, clip);
+    }
+}
+
+Graphics::SpriteCorner Graphics::spriteCorner(const TintedSprite& sprite, float x, float y) {
+    const Image& image = sprite.image();
+    if (!image.validFrame(sprite.frame()) || !finite(x) || !finite(y)) {
+        return {0, 0, false};
+    }
+    return {pixelAt(x - static_cast<double>(image.handleX())),
+            pixelAt(y - static_cast<double>(image.handleY())), true};
+}
+
+void Graphics::blendSprite(const TintedSprite& sprite, const SpriteCorner& corner,
+                           const PixelRect& clip) {
+    const int left = corner.left;
+    const int top = corner.top;
+    // A block that lies inside the target and whose visible part is not clipped is blended
+    // whole: the block's other pixels blend to what was there.
+    const bool blockFits = left >= 0 && left <= target_->width() - sprite.blockWidth();
+    if (blockFits && top >= clip.y0 && top <= clip.y1 - sprite.height() &&
+        left + sprite.visibleFirst() >= clip.x0 && left + sprite.visibleEnd() <= clip.x1) {
+        sprite.blendAll(target_->row(top) + left, target_->width());
         return;
     }
-    const int left = pixelAt(x - static_cast<double>(image.handleX()));
-    const int top = pixelAt(y - static_cast<double>(image.handleY()));
     const int firstRow = std::max(clip.y0 - top, 0);
     const int endRow = static_cast<int>(
         std::min<long long>(static_cast<long long>(clip.y1) - top, sprite.height()));
-    // A row whose block lies inside the target and whose visible part is not clipped is
-    // blended as a whole block: the block's other pixels blend to what was there.
-    const bool blockFits = left >= 0 && left <= target_->width() - sprite.blockWidth();
     for (int r = firstRow; r < endRow; ++r) {
         const int first = sprite.visibleFirst(r);
         const int end = sprite.visibleEnd(r);
@@ -250,31 +267,38 @@ void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
     }
 }
 
-void Graphics::prefetchSprite(const SpritePlacement& placement, const PixelRect& clip) const {
-    const Image& image = placement.sprite->image();
-    if (!finite(placement.x) || !finite(placement.y)) {
-        return;
-    }
-    const int left = std::clamp(pixelAt(placement.x - static_cast<double>(image.handleX())),
-                                clip.x0, clip.x1 - 1);
-    const int top = pixelAt(placement.y - static_cast<double>(image.handleY()));
-    const int y1 = std::min(top + image.frameHeight(), clip.y1);
+void Graphics::prefetchSprite(const TintedSprite& sprite, const SpriteCorner& corner,
+                              const PixelRect& clip) const {
+    const int left = std::clamp(corner.left, clip.x0, clip.x1 - 1);
+    const int y1 = std::min(corner.top + sprite.height(), clip.y1);
     const Pixel* pixels = std::as_const(*target_).pixels();
     const std::ptrdiff_t stride = target_->width();
-    for (int y = std::max(top, clip.y0); y < y1; ++y) {
+    for (int y = std::max(corner.top, clip.y0); y < y1; ++y) {
         __builtin_prefetch(pixels + y * stride + left, 1);
     }
 }
 
 void Graphics::drawSprites(const std::vector<SpritePlacement>& placements) {
+    const PixelRect clip = clipRect();
+    if (!spritesPrepared() || clip.empty()) {
+        for (const SpritePlacement& p : placements) {
+            drawSprite(*p.sprite, p.x, p.y);
+        }
+        return;
+    }
+    corners_.clear();
+    for (const SpritePlacement& p : placements) {
+        corners_.push_back(spriteCorner(*p.sprite, p.x, p.y));
+    }
     // Far enough ahead for the rows to arrive before they are blended.
     constexpr std::size_t kAhead = 8;
-    const PixelRect clip = clipRect();
     for (std::size_t i = 0; i < placements.size(); ++i) {
-        if (i + kAhead < placements.size() && !clip.empty()) {
-            prefetchSprite(placements[i + kAhead], clip);
+        if (i + kAhead < placements.size() && corners_[i + kAhead].valid) {
+            prefetchSprite(*placements[i + kAhead].sprite, corners_[i + kAhead], clip);
         }
-        drawSprite(*placements[i].sprite, placements[i].x, placements[i].y);
+        if (corners_[i].valid) {
+            blendSprite(*placements[i].sprite, corners_[i], clip);
+        }
     }
 }
 

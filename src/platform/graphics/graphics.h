@@ -125,8 +125,20 @@ class Graphics {
     };
 
     PixelRect clipRect() const;
+    // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
+    // is nothing to draw.
+    struct SpriteCorner {
+        int left;
+        int top;
+        bool valid;
+    };
+    static SpriteCorner spriteCorner(const TintedSprite& sprite, float x, float y);
+    // The state in which sprites blend from what they have prepared.
+    bool spritesPrepared() const;
+    void blendSprite(const TintedSprite& sprite, const SpriteCorner& corner, const PixelRect& clip);
     // Asks for the target rows a sprite will cover to be fetched into the cache.
-    void prefetchSprite(const SpritePlacement& placement, const PixelRect& clip) const;
+    void prefetchSprite(const TintedSprite& sprite, const SpriteCorner& corner,
+                        const PixelRect& clip) const;
     // Fills the rectangle, clipped, with the current colour under the current alpha.
     void fillRect(PixelRect rect);
     void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
@@ -150,6 +162,7 @@ class Graphics {
     bool smoothing_ = false;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
+    std::vector<SpriteCorner> corners_; // scratch for drawSprites
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
     std::vector<SmoothRun> smoothRuns_;

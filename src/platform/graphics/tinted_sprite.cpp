@@ -3,16 +3,57 @@
 
 #include "platform/graphics/pixel_ops.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
-// Four pixels per vector.
-constexpr int kLanes = 4;
+// Eight pixels per vector: one AVX2 register, or two where the processor has no AVX2.
+constexpr int kLanes = 8;
+using Words = std::uint32_t __attribute__((vector_size(32)));
+using HalfWords = std::uint16_t __attribute__((vector_size(32)));
+
+struct BlockSources {
+    const std::uint32_t* redBlue;
+    const std::uint32_t* alphaGreen;
+    const std::uint32_t* inverse;
+};
+
+// The vector form of pixel_ops::BlendSource::over, eight pixels at a time; the products
+// and sums of every lane stay within 16 bits.
+__attribute__((target_clones("avx2", "default"))) void
+blendBlockRows(Pixel* d, std::ptrdiff_t stride, const BlockSources& sources, int blockWidth,
+               const int* rowsToBlend, int rowCount) {
+    for (int k = 0; k < rowCount; ++k) {
+        const int y = rowsToBlend[k];
+        Pixel* row = d + y * stride;
+        const std::size_t first = static_cast<std::size_t>(y) * blockWidth;
+        for (int x = 0; x < blockWidth; x += kLanes) {
+            const std::size_t i = first + x;
+            Words dst;
+            Words redBlue;
+            Words alphaGreen;
+            HalfWords inverse;
+            std::memcpy(&dst, row + x, sizeof dst);
+            std::memcpy(&redBlue, sources.redBlue + i, sizeof redBlue);
+            std::memcpy(&alphaGreen, sources.alphaGreen + i, sizeof alphaGreen);
+            std::memcpy(&inverse, sources.inverse + i, sizeof inverse);
+            HalfWords rb = reinterpret_cast<HalfWords>(redBlue) +
+                           reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverse;
+            HalfWords ag = reinterpret_cast<HalfWords>(alphaGreen) +
+                           reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverse;
+            // v / 255 rounded on every 16-bit lane, as pixel_ops::div255Lanes does.
+            rb += 0x80;
+            ag += 0x80;
+            rb = (rb + (rb >> 8)) >> 8;
+            ag = (ag + (ag >> 8)) >> 8;
+            const Words out = reinterpret_cast<Words>(rb) | (reinterpret_cast<Words>(ag) << 8);
+            std::memcpy(row + x, &out, sizeof out);
+        }
+    }
+}
 
 } // namespace
 
@@ -33,6 +74,12 @@ TintedSprite::TintedSprite(const Image& image, int frame, int r, int g, int b)
     for (int y = 0; y < image.frameHeight(); ++y) {
         const Image::RowRuns runs = image.rowRuns(frame, y);
         rows_.push_back({runs.visibleFirst, runs.visibleEnd});
+        if (runs.visibleFirst < runs.visibleEnd) {
+            visibleRows_.push_back(y);
+            const bool first = visibleFirst_ >= visibleEnd_;
+            visibleFirst_ = first ? runs.visibleFirst : std::min(visibleFirst_, runs.visibleFirst);
+            visibleEnd_ = first ? runs.visibleEnd : std::max(visibleEnd_, runs.visibleEnd);
+        }
         const Pixel* pixels = image.frameRow(frame, y);
         for (int x = 0; x < image.frameWidth(); ++x) {
             const std::uint32_t alpha = tint.alphaOf(pixels[x]);
@@ -56,42 +103,15 @@ void TintedSprite::blendColumns(int y, int from, int to, Pixel* d) const {
     }
 }
 
-#if defined(__SSE2__)
-
-namespace {
-
-// v / 255 rounded, on eight 16-bit lanes that hold at most 255 * 255.
-__m128i div255Lanes(__m128i v) {
-    v = _mm_add_epi16(v, _mm_set1_epi16(0x80));
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-}
-
-} // namespace
-
 void TintedSprite::blendBlock(int y, Pixel* d) const {
-    const auto row = static_cast<std::size_t>(y) * blockWidth_;
-    const __m128i lowBytes = _mm_set1_epi32(0x00FF00FF);
-    for (int x = 0; x < blockWidth_; x += kLanes) {
-        const auto i = row + x;
-        auto* target = reinterpret_cast<__m128i*>(d + x);
-        const __m128i dst = _mm_loadu_si128(target);
-        const __m128i inverse = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&inverse_[i]));
-        const __m128i rb =
-            _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&redBlue_[i])),
-                          _mm_mullo_epi16(_mm_and_si128(dst, lowBytes), inverse));
-        const __m128i ag = _mm_add_epi16(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(&alphaGreen_[i])),
-            _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(dst, 8), lowBytes), inverse));
-        _mm_storeu_si128(target, _mm_or_si128(div255Lanes(rb), _mm_slli_epi32(div255Lanes(ag), 8)));
-    }
+    // d is already the row: no step from row to row.
+    blendBlockRows(d, 0, {redBlue_.data(), alphaGreen_.data(), inverse_.data()}, blockWidth_, &y,
+                   1);
 }
 
-#else
-
-void TintedSprite::blendBlock(int y, Pixel* d) const {
-    blendColumns(y, 0, blockWidth_, d);
+void TintedSprite::blendAll(Pixel* d, std::ptrdiff_t stride) const {
+    blendBlockRows(d, stride, {redBlue_.data(), alphaGreen_.data(), inverse_.data()}, blockWidth_,
+                   visibleRows_.data(), static_cast<int>(visibleRows_.size()));
 }
-
-#endif
 
 } // namespace platform

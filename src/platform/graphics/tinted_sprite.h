@@ -4,6 +4,7 @@
 
 #include "platform/graphics/image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,9 @@ class TintedSprite {
     // Columns of a row that its blend does not leave as they are.
     int visibleFirst(int y) const { return rows_[static_cast<std::size_t>(y)].first; }
     int visibleEnd(int y) const { return rows_[static_cast<std::size_t>(y)].end; }
+    // The same for the whole sprite: from the leftmost first to the rightmost end.
+    int visibleFirst() const { return visibleFirst_; }
+    int visibleEnd() const { return visibleEnd_; }
     // A row blends into a whole block of this many pixels at once.
     int blockWidth() const { return blockWidth_; }
 
@@ -32,6 +36,9 @@ class TintedSprite {
     void blendColumns(int y, int from, int to, Pixel* d) const;
     // Blends the whole block of row y over d, the target pixels of columns [0, blockWidth).
     void blendBlock(int y, Pixel* d) const;
+    // Blends every row's block; d points at the target pixel under the top-left corner,
+    // stride pixels on is the next row.
+    void blendAll(Pixel* d, std::ptrdiff_t stride) const;
 
   private:
     struct Row {
@@ -45,7 +52,11 @@ class TintedSprite {
     int green_;
     int blue_;
     int blockWidth_ = 0;
+    int visibleFirst_ = 0;
+    int visibleEnd_ = 0;
     std::vector<Row> rows_;
+    // The rows with anything visible.
+    std::vector<int> visibleRows_;
     // Per pixel, row after row of blockWidth pixels: the tinted source premultiplied by its
     // alpha on two 16-bit lanes (red and blue, then 255 and green) and 255 - alpha on both.
     std::vector<std::uint32_t> redBlue_;
