@@ -524,6 +524,35 @@ TEST_F(GraphicsTest, LinesRectsAndPlotsUseColourAlphaAndViewport) {
     EXPECT_EQ(target.pixel(1, 1), makePixel(255, 0, 0));
 }
 
+// Narrow rectangles are filled by a path of their own; pixel for pixel it matches wide ones.
+TEST(GraphicsRects, NarrowStripsFillLikeOneWideRect) {
+    for (const float alpha : {1.0f, 0.4f, 0.0f}) {
+        Image whole(40, 6);
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                whole.setPixel(x, y, makePixel(6 * x, 40 * y, 90, 100 + 3 * x));
+            }
+        }
+        Image strips = whole;
+        Graphics wide(whole);
+        Graphics narrow(strips);
+        for (Graphics* g : {&wide, &narrow}) {
+            g->setColor(200, 30, 120);
+            g->setAlpha(alpha);
+        }
+        wide.drawRect(2, 1, 36, 4);
+        for (int x = 2; x < 38; x += 3) {
+            narrow.drawRect(static_cast<float>(x), 1, 3, 4);
+        }
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                EXPECT_EQ(strips.pixel(x, y), whole.pixel(x, y))
+                    << "alpha " << alpha << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(GraphicsTest, RectCoversThePixelsWhoseCentresItContains) {
     const struct {
         float x, y, w, h;

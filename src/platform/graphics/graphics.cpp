@@ -153,8 +153,35 @@ void Graphics::fillRect(PixelRect rect) {
     }
     const int alpha = blend_ == BlendMode::Solid ? 255 : currentAlpha255();
     const Pixel color = currentColor();
+    if (rect.x1 - rect.x0 <= kShortRow) {
+        fillNarrow(rect, color, alpha);
+        return;
+    }
     for (int y = rect.y0; y < rect.y1; ++y) {
         fillSpan(rect.x0, rect.x1, y, color, alpha);
+    }
+}
+
+void Graphics::fillNarrow(const PixelRect& rect, Pixel color, int alpha255) {
+    // Vertical lines and the strokes of glyphs: a few pixels a row, written here rather than
+    // with a call per row.
+    if (alpha255 <= 0) {
+        return;
+    }
+    const int n = rect.x1 - rect.x0;
+    const std::ptrdiff_t stride = target_->width();
+    Pixel* d = target_->row(rect.y0) + rect.x0;
+    if (alpha255 >= 255) {
+        for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
+            std::fill(d, d + n, color);
+        }
+        return;
+    }
+    const pixel_ops::BlendSource source(color, static_cast<std::uint32_t>(alpha255));
+    for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
+        for (int i = 0; i < n; ++i) {
+            d[i] = source.over(d[i]);
+        }
     }
 }
 

@@ -142,6 +142,8 @@ class Graphics {
     // Fills the rectangle, clipped, with the current colour under the current alpha.
     void fillRect(PixelRect rect);
     void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
+    // fillRect of a rectangle at most a short row wide.
+    void fillNarrow(const PixelRect& rect, Pixel color, int alpha255);
     Pixel currentColor() const;
     int currentAlpha255() const;
     void drawUnscaled(const Image& image, int frame, int left, int top, const PixelRect& clip);
