@@ -66,6 +66,15 @@ bool inkAt(unsigned glyphRow, int column) {
     return ((glyphRow >> (builtin_font::glyphWidth - 1 - column)) & 1u) != 0;
 }
 
+// The soft ends of a row around its opaque run: often none, or a pixel or two.
+void blendUntinted(Pixel* d, const Pixel* s, int n) {
+    if (n > kShortRow) {
+        row_ops::blend(d, s, n);
+    } else {
+        row_ops::blendShort(d, s, n);
+    }
+}
+
 Tint currentTint(Pixel color, int alpha255) {
     return {static_cast<std::uint32_t>(pixelRed(color)),
             static_cast<std::uint32_t>(pixelGreen(color)),
@@ -370,9 +379,11 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
             // The opaque middle of the row is copied, only its ends are blended.
             const int copyFrom = std::clamp(runs.first - sourceX, from, to);
             const int copyTo = std::clamp(runs.end - sourceX, copyFrom, to);
-            row_ops::blend(d + from, s + from, copyFrom - from);
-            row_ops::copy(d + copyFrom, s + copyFrom, copyTo - copyFrom);
-            row_ops::blend(d + copyTo, s + copyTo, to - copyTo);
+            blendUntinted(d + from, s + from, copyFrom - from);
+            if (copyTo > copyFrom) {
+                row_ops::copy(d + copyFrom, s + copyFrom, copyTo - copyFrom);
+            }
+            blendUntinted(d + copyTo, s + copyTo, to - copyTo);
         } else if (to - from <= kShortRow) {
             row_ops::blendTintedShort(d + from, s + from, to - from, tint);
         } else {
