@@ -49,10 +49,58 @@ copyTinted(Pixel* __restrict d, const Pixel* __restrict s, int n, const pixel_op
     }
 }
 
+namespace {
+
+// Eight pixels per vector, seen as 32-bit words or as pairs of 16-bit lanes.
+constexpr int kLanes = 8;
+using Words = std::uint32_t __attribute__((vector_size(32)));
+using HalfWords = std::uint16_t __attribute__((vector_size(32)));
+
+// The helpers below pass vectors by value; they are internal and always inlined, so the
+// compiler's warning that such calls differ with and without AVX does not concern them
+// (it comes at the end of the file, so it stays off to there).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Eight weights, each on both 16-bit lanes of its word.
+[[gnu::always_inline]] inline HalfWords laneWeights(const std::uint32_t* weights) {
+    Words w;
+    std::memcpy(&w, weights, sizeof w);
+    return reinterpret_cast<HalfWords>(w | (w << 16));
+}
+
+// pixel_ops::mixLanes on 16-bit lanes: a lane's sum stays below 256 * 256 (weights are at most
+// 256), so the lanes never carry into each other, just as in the 32-bit form.
+[[gnu::always_inline]] inline Words mixLanes(std::uint32_t first, std::uint32_t second,
+                                             HalfWords w) {
+    const auto a = reinterpret_cast<HalfWords>(Words{} + first);
+    const auto b = reinterpret_cast<HalfWords>(Words{} + second);
+    return reinterpret_cast<Words>((a * (256 - w) + b * w + 0x80) >> 8);
+}
+
+} // namespace
+
 __attribute__((target_clones("avx2", "default"))) void
 blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
           const std::uint32_t* __restrict weights) {
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        const HalfWords w = laneWeights(weights + i);
+        const Words rb = mixLanes(a.rb, b.rb, w);
+        const Words ag = mixLanes(a.ag, b.ag, w);
+        // pixel_ops::over, lane for lane.
+        const Words alpha = ag >> 16;
+        const auto inverse = reinterpret_cast<HalfWords>((255 - alpha) | ((255 - alpha) << 16));
+        Words dst;
+        std::memcpy(&dst, d + i, sizeof dst);
+        HalfWords dstRb = reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverse + 0x80;
+        HalfWords dstAg = reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverse + 0x80;
+        dstRb = (dstRb + (dstRb >> 8)) >> 8;
+        dstAg = (dstAg + (dstAg >> 8)) >> 8;
+        const Words out =
+            (rb + reinterpret_cast<Words>(dstRb)) | ((ag + reinterpret_cast<Words>(dstAg)) << 8);
+        std::memcpy(d + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) {
         d[i] = pixel_ops::over(pixel_ops::mix(a, b, weights[i]), d[i]);
     }
 }
@@ -60,7 +108,14 @@ blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Pre
 __attribute__((target_clones("avx2", "default"))) void
 opaqueRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
            const std::uint32_t* __restrict weights) {
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        const HalfWords w = laneWeights(weights + i);
+        const Words out =
+            0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
+        std::memcpy(d + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) {
         const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, weights[i]);
         d[i] = 0xFF000000u | p.rb | ((p.ag & 0xFFu) << 8);
     }
