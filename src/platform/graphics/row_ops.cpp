@@ -79,45 +79,79 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
 
 } // namespace
 
+// The ramp's eight pixels from i over the row: each one's mix of a and b, blended over
+// what is there.
+[[gnu::always_inline]] inline Words blendRampBlock(const Pixel* d, int i,
+                                                   pixel_ops::Premultiplied a,
+                                                   pixel_ops::Premultiplied b,
+                                                   const std::uint32_t* weights) {
+    const HalfWords w = laneWeights(weights + i);
+    const Words rb = mixLanes(a.rb, b.rb, w);
+    const Words ag = mixLanes(a.ag, b.ag, w);
+    // pixel_ops::over, lane for lane.
+    const Words inverse = 255 - (ag >> 16);
+    const auto inverseLanes = reinterpret_cast<HalfWords>(inverse | (inverse << 16));
+    Words dst;
+    std::memcpy(&dst, d + i, sizeof dst);
+    HalfWords dstRb = reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverseLanes + 0x80;
+    HalfWords dstAg = reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverseLanes + 0x80;
+    dstRb = (dstRb + (dstRb >> 8)) >> 8;
+    dstAg = (dstAg + (dstAg >> 8)) >> 8;
+    return (rb + reinterpret_cast<Words>(dstRb)) | ((ag + reinterpret_cast<Words>(dstAg)) << 8);
+}
+
+[[gnu::always_inline]] inline Words opaqueRampBlock(int i, pixel_ops::Premultiplied a,
+                                                    pixel_ops::Premultiplied b,
+                                                    const std::uint32_t* weights) {
+    const HalfWords w = laneWeights(weights + i);
+    return 0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
+}
+
 __attribute__((target_clones("avx2", "default"))) void
 blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
           const std::uint32_t* __restrict weights) {
+    if (n < kLanes) {
+        for (int i = 0; i < n; ++i) {
+            d[i] = pixel_ops::over(pixel_ops::mix(a, b, weights[i]), d[i]);
+        }
+        return;
+    }
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
-        const HalfWords w = laneWeights(weights + i);
-        const Words rb = mixLanes(a.rb, b.rb, w);
-        const Words ag = mixLanes(a.ag, b.ag, w);
-        // pixel_ops::over, lane for lane.
-        const Words alpha = ag >> 16;
-        const auto inverse = reinterpret_cast<HalfWords>((255 - alpha) | ((255 - alpha) << 16));
-        Words dst;
-        std::memcpy(&dst, d + i, sizeof dst);
-        HalfWords dstRb = reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverse + 0x80;
-        HalfWords dstAg = reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverse + 0x80;
-        dstRb = (dstRb + (dstRb >> 8)) >> 8;
-        dstAg = (dstAg + (dstAg >> 8)) >> 8;
-        const Words out =
-            (rb + reinterpret_cast<Words>(dstRb)) | ((ag + reinterpret_cast<Words>(dstAg)) << 8);
+        const Words out = blendRampBlock(d, i, a, b, weights);
         std::memcpy(d + i, &out, sizeof out);
     }
-    for (; i < n; ++i) {
-        d[i] = pixel_ops::over(pixel_ops::mix(a, b, weights[i]), d[i]);
+    if (i < n) {
+        // The last pixels as the end of a block that reaches back over blended ones; those
+        // keep what they have.
+        const int last = n - kLanes;
+        const auto fresh = reinterpret_cast<Words>(Words{0, 1, 2, 3, 4, 5, 6, 7} >=
+                                                   Words{} + static_cast<std::uint32_t>(i - last));
+        Words kept;
+        std::memcpy(&kept, d + last, sizeof kept);
+        const Words out = (blendRampBlock(d, last, a, b, weights) & fresh) | (kept & ~fresh);
+        std::memcpy(d + last, &out, sizeof out);
     }
 }
 
 __attribute__((target_clones("avx2", "default"))) void
 opaqueRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
            const std::uint32_t* __restrict weights) {
-    int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
-        const HalfWords w = laneWeights(weights + i);
-        const Words out =
-            0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
-        std::memcpy(d + i, &out, sizeof out);
+    if (n < kLanes) {
+        for (int i = 0; i < n; ++i) {
+            const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, weights[i]);
+            d[i] = 0xFF000000u | p.rb | ((p.ag & 0xFFu) << 8);
+        }
+        return;
     }
-    for (; i < n; ++i) {
-        const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, weights[i]);
-        d[i] = 0xFF000000u | p.rb | ((p.ag & 0xFFu) << 8);
+    // The last block ends at the row's end, over pixels already written with the same.
+    for (int i = 0;; i += kLanes) {
+        const int at = std::min(i, n - kLanes);
+        const Words out = opaqueRampBlock(at, a, b, weights);
+        std::memcpy(d + at, &out, sizeof out);
+        if (at == n - kLanes) {
+            return;
+        }
     }
 }
 
