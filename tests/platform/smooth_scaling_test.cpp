@@ -43,6 +43,45 @@ TEST_F(SmoothScaling, ColoursBlendBetweenTexels) {
     EXPECT_GT(pixelBlue(target.pixel(8, 0)), 100);
 }
 
+// Rows that mix the same texels are alike, and one may be taken from the row above; drawn a
+// row at a time, where there is no row above, the picture must come out the same.
+TEST(SmoothScalingRows, WholeDrawMatchesOneRowAtATime) {
+    Image picture(4, 3);
+    const Pixel colours[] = {makePixel(200, 10, 10), makePixel(10, 200, 10),
+                             makePixel(10, 10, 200, 120), makePixel(250, 250, 0)};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            // Columns alike from row to row, but the last row's third texel differs.
+            const Pixel p = y == 2 && x == 2 ? makePixel(90, 90, 90) : colours[x];
+            picture.setPixel(x, y, p);
+        }
+    }
+    picture.pixelsChanged();
+    Image whole(60, 40);
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            whole.setPixel(x, y, makePixel(3 * x, 5 * y, 77));
+        }
+    }
+    Image rows = whole;
+    Graphics wholeGraphics(whole);
+    Graphics rowGraphics(rows);
+    for (Graphics* g : {&wholeGraphics, &rowGraphics}) {
+        g->setSmoothing(true);
+        g->setScale(14.5f, 12.25f);
+    }
+    wholeGraphics.drawImage(picture, 1.5f, 2.0f);
+    for (int y = 0; y < rows.height(); ++y) {
+        rowGraphics.setViewport(0, y, rows.width(), 1);
+        rowGraphics.drawImage(picture, 1.5f, 2.0f);
+    }
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            EXPECT_EQ(whole.pixel(x, y), rows.pixel(x, y)) << "at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(SmoothScaling, TransparentNeighboursFadeWithoutDarkening) {
     Image dot(2, 1);
     dot.setPixel(0, 0, makePixel(255, 255, 255, 255));

@@ -555,6 +555,7 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     upperRow_.resize(columns);
     lowerRow_.resize(columns);
     mixedRow_.resize(columns);
+    previousMixedRow_.resize(columns);
     const auto premultiplyRow = [&](int row, std::vector<Premultiplied>& into) {
         const Pixel* source = image.frameRow(frame, row) + firstColumn;
         for (std::size_t i = 0; i < columns; ++i) {
@@ -580,6 +581,7 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
             premultiplyRow(secondRow, lowerRow_);
             lowerIndex = secondRow;
         }
+        std::swap(mixedRow_, previousMixedRow_);
         for (std::size_t i = 0; i < columns; ++i) {
             // Texels that are alike from row to row (most, in a picture) need no mixing.
             const Premultiplied& upper = upperRow_[i];
@@ -599,7 +601,14 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
                     d[run.x0 + i] = solidColour(pixel_ops::mix(a, b, weights[i]), tint);
                 }
             } else if (!(a == b)) {
-                if ((a.ag >> 16) == 255 && (b.ag >> 16) == 255) {
+                const bool opaque = (a.ag >> 16) == 255 && (b.ag >> 16) == 255;
+                if (opaque && py > area.y0 &&
+                    previousMixedRow_[static_cast<std::size_t>(run.first - firstColumn)] == a &&
+                    previousMixedRow_[static_cast<std::size_t>(run.second - firstColumn)] == b) {
+                    // The row above mixed the same two texels here, and an opaque ramp does
+                    // not depend on what it covers: it is the same.
+                    row_ops::copy(d + run.x0, d + run.x0 - target_->width(), n);
+                } else if (opaque) {
                     row_ops::opaqueRamp(d + run.x0, n, a, b, weights);
                 } else {
                     row_ops::blendRamp(d + run.x0, n, a, b, weights);

@@ -172,6 +172,7 @@ class Graphics {
     std::vector<pixel_ops::Premultiplied> upperRow_;
     std::vector<pixel_ops::Premultiplied> lowerRow_;
     std::vector<pixel_ops::Premultiplied> mixedRow_;
+    std::vector<pixel_ops::Premultiplied> previousMixedRow_;
 };
 
 } // namespace platform
