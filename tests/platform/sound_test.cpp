@@ -1,6 +1,7 @@
 // Sound files: our WAV reader, Ogg Vorbis through libvorbisfile, and the output devices.
 #include "common/ogg_writer.h"
 #include "platform/file_system.h"
+#include "platform/sound/pending_sound_device.h"
 #include "platform/sound/sound_data.h"
 #include "platform/sound/sound_device.h"
 #include "platform/stream.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -229,6 +231,30 @@ TEST(SoundDevice, RunsWithTheNullDriverAndIgnoresBadChannelsAndSounds) {
     device->play(-1, id);
     device->play(0, SoundDevice::kNoSound);
     device->play(0, 999);
+}
+
+TEST(PendingSoundDevice, WaitsForTheOpenedDeviceAndPassesEveryCallOn) {
+    std::promise<std::unique_ptr<SoundDevice>> opened;
+    PendingSoundDevice pending(opened.get_future());
+    auto recording = std::make_unique<RecordingSoundDevice>();
+    const RecordingSoundDevice& seen = *recording;
+    opened.set_value(std::move(recording));
+    EXPECT_EQ(pending.upload(SoundData{44100, 1, {1, 2}}), 1);
+    pending.play(3, 1);
+    pending.setVolume(3, 0.25f);
+    ASSERT_EQ(seen.plays().size(), 1u);
+    EXPECT_EQ(seen.plays()[0].channel, 3);
+    EXPECT_FLOAT_EQ(seen.volumes()[3], 0.25f);
+}
+
+TEST(PendingSoundDevice, RunsSilentWhenNothingOpened) {
+    std::promise<std::unique_ptr<SoundDevice>> opened;
+    PendingSoundDevice pending(opened.get_future());
+    opened.set_value(nullptr);
+    EXPECT_NE(pending.upload(SoundData{44100, 1, {1, 2}}), SoundDevice::kNoSound);
+    pending.play(0, 1);
+    pending.rest();
+    EXPECT_FALSE(pending.resting());
 }
 
 TEST(SoundDevice, RestsAfterAQuietWhileAndWakesForTheNextSound) {
