@@ -77,14 +77,13 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
     return reinterpret_cast<Words>((a * (256 - w) + b * w + 0x80) >> 8);
 }
 
-} // namespace
-
 // The ramp's eight pixels from i over the row: each one's mix of a and b, blended over
-// what is there.
-[[gnu::always_inline]] inline Words blendRampBlock(const Pixel* d, int i,
-                                                   pixel_ops::Premultiplied a,
-                                                   pixel_ops::Premultiplied b,
-                                                   const std::uint32_t* weights) {
+// what is there. The block comes back through out: clang refuses a returned vector in the
+// plain clone of a function that is also built for AVX2.
+[[gnu::always_inline]] inline void blendRampBlock(Words* out, const Pixel* d, int i,
+                                                  pixel_ops::Premultiplied a,
+                                                  pixel_ops::Premultiplied b,
+                                                  const std::uint32_t* weights) {
     const HalfWords w = laneWeights(weights + i);
     const Words rb = mixLanes(a.rb, b.rb, w);
     const Words ag = mixLanes(a.ag, b.ag, w);
@@ -97,15 +96,17 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
     HalfWords dstAg = reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverseLanes + 0x80;
     dstRb = (dstRb + (dstRb >> 8)) >> 8;
     dstAg = (dstAg + (dstAg >> 8)) >> 8;
-    return (rb + reinterpret_cast<Words>(dstRb)) | ((ag + reinterpret_cast<Words>(dstAg)) << 8);
+    *out = (rb + reinterpret_cast<Words>(dstRb)) | ((ag + reinterpret_cast<Words>(dstAg)) << 8);
 }
 
-[[gnu::always_inline]] inline Words opaqueRampBlock(int i, pixel_ops::Premultiplied a,
-                                                    pixel_ops::Premultiplied b,
-                                                    const std::uint32_t* weights) {
+[[gnu::always_inline]] inline void opaqueRampBlock(Words* out, int i, pixel_ops::Premultiplied a,
+                                                   pixel_ops::Premultiplied b,
+                                                   const std::uint32_t* weights) {
     const HalfWords w = laneWeights(weights + i);
-    return 0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
+    *out = 0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
 }
+
+} // namespace
 
 __attribute__((target_clones("avx2", "default"))) void
 blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
@@ -118,7 +119,8 @@ blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Pre
     }
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
-        const Words out = blendRampBlock(d, i, a, b, weights);
+        Words out;
+        blendRampBlock(&out, d, i, a, b, weights);
         std::memcpy(d + i, &out, sizeof out);
     }
     if (i < n) {
@@ -129,7 +131,9 @@ blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Pre
                                                    Words{} + static_cast<std::uint32_t>(i - last));
         Words kept;
         std::memcpy(&kept, d + last, sizeof kept);
-        const Words out = (blendRampBlock(d, last, a, b, weights) & fresh) | (kept & ~fresh);
+        Words blended;
+        blendRampBlock(&blended, d, last, a, b, weights);
+        const Words out = (blended & fresh) | (kept & ~fresh);
         std::memcpy(d + last, &out, sizeof out);
     }
 }
@@ -147,7 +151,8 @@ opaqueRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Pr
     // The last block ends at the row's end, over pixels already written with the same.
     for (int i = 0;; i += kLanes) {
         const int at = std::min(i, n - kLanes);
-        const Words out = opaqueRampBlock(at, a, b, weights);
+        Words out;
+        opaqueRampBlock(&out, at, a, b, weights);
         std::memcpy(d + at, &out, sizeof out);
         if (at == n - kLanes) {
             return;
