@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     // keep quiet: both edit the environment, which the sound libraries read on their thread.
     platform::quietSoundLibraries();
     auto sound = std::make_unique<platform::PendingSoundDevice>(
-        std::async(std::launch::async, [] { return platform::openSoundDevice(32); }));
+        // Opened right here after all when no thread can be started.
+        std::async(std::launch::async | std::launch::deferred,
+                   [] { return platform::openSoundDevice(32); }));
     platform::Platform platform(std::move(backend), std::make_unique<platform::SystemClock>(),
                                 std::move(sound));
     shell::Program program(platform, argc > 0 ? argv[0] : "quonstravel");
