@@ -17,7 +17,6 @@ namespace {
 constexpr float kMoonStepX = 0.4f;
 constexpr float kMoonStepY = 0.5f;
 constexpr float kMakerPhaseStep = 0.05f;
-constexpr std::size_t kBrightnessLevels = 256;
 
 float cosDegrees(float degrees) {
     return static_cast<float>(std::cos(degrees * std::numbers::pi / 180.0));
@@ -72,7 +71,6 @@ void Backdrop::moveStar(tstar& star) {
 }
 
 const platform::TintedSprite& Backdrop::starSprite(int brightness) {
-    starSprites_.resize(kBrightnessLevels);
     std::optional<platform::TintedSprite>& sprite =
         starSprites_[static_cast<std::size_t>(brightness)];
     if (!sprite) {

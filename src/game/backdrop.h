@@ -61,7 +61,9 @@ class Backdrop {
     int width_ = 0;
     int height_ = 0;
     int statusHeight_ = 0;
-    std::vector<std::optional<platform::TintedSprite>> starSprites_;
+    // One per brightness, 0 to 255.
+    std::vector<std::optional<platform::TintedSprite>> starSprites_ =
+        std::vector<std::optional<platform::TintedSprite>>(256);
     std::vector<platform::Graphics::SpritePlacement> placements_;
 };
 
