@@ -5,13 +5,10 @@
 #include "files/level_record.h"
 #include "game/cell_codes.h"
 #include "game/game_state.h"
-#include "platform/headless/headless_backend.h"
-#include "shell/program.h"
+#include "headless_program.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,47 +18,19 @@ constexpr int kStageShowing = 6;
 // The settings file allows no longer editor list.
 constexpr int kLongestList = 100;
 
-class Limits {
-  public:
-    Limits() {
-        std::filesystem::current_path(QUON_GAME_DIR);
-        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
-        platform_ = std::make_unique<platform::Platform>(std::move(backend),
-                                                         std::make_unique<platform::TestClock>());
-        program = std::make_unique<shell::Program>(*platform_, "quonstravel");
-        program->startUp();
-    }
-
-    void frame() {
-        platform_->canvasPaint();
-        program->iterate();
-    }
-
-    // Every cell a block: nothing is skipped as empty.
-    static game::tlevel largestLevel() {
-        game::tlevel level;
-        const auto side = static_cast<std::size_t>(files::kMaxLevelSide);
-        level.grid.assign(side, std::vector<game::CellCode>(side, game::STEP2));
-        level.time = 0;
-        return level;
-    }
-
-    std::unique_ptr<shell::Program> program;
-
-  private:
-    std::unique_ptr<platform::Platform> platform_;
-};
-
-void runFrames(benchmark::State& state, Limits& limits) {
-    for (auto _ : state) {
-        limits.frame();
-    }
+// Every cell a block: nothing is skipped as empty.
+game::tlevel largestLevel() {
+    game::tlevel level;
+    const auto side = static_cast<std::size_t>(files::kMaxLevelSide);
+    level.grid.assign(side, std::vector<game::CellCode>(side, game::STEP2));
+    level.time = 0;
+    return level;
 }
 
 void editorLargestLevels(benchmark::State& state) {
-    Limits limits;
+    HeadlessProgram limits;
     shell::Program& program = *limits.program;
-    const game::tlevel largest = Limits::largestLevel();
+    const game::tlevel largest = largestLevel();
     program.levelData.levels.replace(std::vector<game::tlevel>(kLongestList, largest));
     program.levelData.clipboardLevel = largest;
     program.levelData.workingLevel = largest;
@@ -73,9 +42,9 @@ void editorLargestLevels(benchmark::State& state) {
 }
 
 void playingLargestLevel(benchmark::State& state) {
-    Limits limits;
+    HeadlessProgram limits;
     shell::Program& program = *limits.program;
-    program.levelData.workingLevel = Limits::largestLevel();
+    program.levelData.workingLevel = largestLevel();
     program.levelData.piecePos = {files::kMaxLevelSide / 2, files::kMaxLevelSide / 2};
     program.playView->layoutBoard();
     program.programState = shell::kStatePlaying;
@@ -88,7 +57,7 @@ std::string longestText() {
 }
 
 void titleLongestLanguage(benchmark::State& state) {
-    Limits limits;
+    HeadlessProgram limits;
     shell::Program& program = *limits.program;
     program.title->lines.assign(files::kMaxTitleLines, longestText());
     program.texts.fill(longestText());
@@ -101,7 +70,7 @@ void titleLongestLanguage(benchmark::State& state) {
 }
 
 void playingLongestLanguage(benchmark::State& state) {
-    Limits limits;
+    HeadlessProgram limits;
     shell::Program& program = *limits.program;
     program.texts.fill(longestText());
     program.playView->layoutStatusLine();
@@ -111,7 +80,7 @@ void playingLongestLanguage(benchmark::State& state) {
 }
 
 void highscoresLongestLanguage(benchmark::State& state) {
-    Limits limits;
+    HeadlessProgram limits;
     shell::Program& program = *limits.program;
     program.texts.fill(longestText());
     program.programState = shell::kStateHighscores;

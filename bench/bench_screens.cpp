@@ -1,39 +1,20 @@
 // Frame cost of each screen on the headless backend at 800 x 600.
 #include "game/cell_codes.h"
 #include "game/game_state.h"
-#include "platform/headless/headless_backend.h"
+#include "headless_program.h"
 #include "shell/command_tags.h"
-#include "shell/program.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
 namespace {
 
-class Screens {
+class Screens : public HeadlessProgram {
   public:
-    Screens() {
-        std::filesystem::current_path(QUON_GAME_DIR);
-        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
-        platform_ = std::make_unique<platform::Platform>(std::move(backend),
-                                                         std::make_unique<platform::TestClock>());
-        program = std::make_unique<shell::Program>(*platform_, "quonstravel");
-        program->startUp();
-    }
-
-    // One paint request of the canvas, handled by the main loop.
-    void frame() {
-        platform_->canvasPaint();
-        program->iterate();
-    }
-
     // Runs frames until the title reaches the stage.
     void titleTo(int stage) {
         program->title->restart();
         while (program->title->stage < stage) {
-            platform_->queue().post(
+            platform().queue().post(
                 platform::Event{platform::kEventTimerTick, program->frameTimer.get(), 0, 0, 0, 0});
             program->iterate();
         }
@@ -54,18 +35,7 @@ class Screens {
         program->levelData.piecePos = {6, 6};
         program->playView->layoutBoard();
     }
-
-    std::unique_ptr<shell::Program> program;
-
-  private:
-    std::unique_ptr<platform::Platform> platform_;
 };
-
-void runFrames(benchmark::State& state, Screens& screens) {
-    for (auto _ : state) {
-        screens.frame();
-    }
-}
 
 void titleZoom(benchmark::State& state) {
     Screens screens;

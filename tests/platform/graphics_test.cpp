@@ -1,5 +1,6 @@
 // Raster operations checked pixel by pixel: blending, tint, alpha, scale, handles, clipping,
 // lines, rectangles, text and grabbing.
+#include "common/same_pixels.h"
 #include "platform/graphics/graphics.h"
 
 #include <gtest/gtest.h>
@@ -162,11 +163,7 @@ TEST_P(DrawImageMatchesDefinition, PixelByPixel) {
                          c.draw.viewport.height);
     graphics.drawImage(image, static_cast<float>(c.draw.x), static_cast<float>(c.draw.y), c.frame);
 
-    for (int y = 0; y < target.height(); ++y) {
-        for (int x = 0; x < target.width(); ++x) {
-            EXPECT_EQ(target.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
-        }
-    }
+    testing_support::expectSamePixels(target, expected);
 }
 
 constexpr Viewport whole{0, 0, 10, 8};

@@ -1,5 +1,6 @@
 // A frame sampled once at a scale draws, at scale 1, exactly what the frame draws at that
 // scale, wherever it is placed and whatever the colour, alpha, blend and viewport.
+#include "common/same_pixels.h"
 #include "platform/graphics/graphics.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +72,7 @@ TEST_P(SampledMatchesScaledDraw, PixelByPixel) {
     graphics.setScale(1.0f, 1.0f);
     graphics.drawImage(sampled, c.x, c.y);
 
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            EXPECT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
-        }
-    }
+    testing_support::expectSamePixels(actual, expected);
 }
 
 constexpr Viewport whole{0, 0, 24, 16};

@@ -1,5 +1,6 @@
 // A tinted sprite draws exactly what drawImage draws under the sprite's colour, wherever it
 // lands and whatever the drawing state, and a batch of sprites what they draw one by one.
+#include "common/same_pixels.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/tinted_sprite.h"
 
@@ -73,11 +74,7 @@ TEST_P(SpriteMatchesDrawImage, PixelByPixel) {
     graphics.setColor(1, 2, 3);
     graphics.drawSprite(TintedSprite(image, c.frame, c.grey, c.grey / 2, 255 - c.grey), c.x, c.y);
 
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            EXPECT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
-        }
-    }
+    testing_support::expectSamePixels(actual, expected);
     // The sprite brings its own colour; the current one stays.
     EXPECT_EQ(graphics.red(), 1);
     EXPECT_EQ(graphics.green(), 2);
@@ -127,11 +124,7 @@ TEST(DrawSprites, DrawsLikeOneAfterAnother) {
         reference.drawSprite(*p.sprite, p.x, p.y);
     }
     Graphics(actual).drawSprites(placements);
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            EXPECT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
-        }
-    }
+    testing_support::expectSamePixels(actual, expected);
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// The whole program on the headless backend at a 1280 x 1024 desktop, started from the
+// shipped game folder, for the benchmarks that time its frames.
+#pragma once
+
+#include "platform/headless/headless_backend.h"
+#include "shell/program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+class HeadlessProgram {
+  public:
+    HeadlessProgram() {
+        std::filesystem::current_path(QUON_GAME_DIR);
+        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
+        platform_ = std::make_unique<platform::Platform>(std::move(backend),
+                                                         std::make_unique<platform::TestClock>());
+        program = std::make_unique<shell::Program>(*platform_, "quonstravel");
+        program->startUp();
+    }
+
+    // One paint request of the canvas, handled by the main loop.
+    void frame() {
+        platform_->canvasPaint();
+        program->iterate();
+    }
+
+    std::unique_ptr<shell::Program> program;
+
+  protected:
+    platform::Platform& platform() { return *platform_; }
+
+  private:
+    std::unique_ptr<platform::Platform> platform_;
+};
+
+// One frame per benchmark iteration.
+inline void runFrames(benchmark::State& state, HeadlessProgram& headless) {
+    for (auto _ : state) {
+        headless.frame();
+    }
+}
