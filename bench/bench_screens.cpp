@@ -2,6 +2,7 @@
 #include "game/cell_codes.h"
 #include "game/game_state.h"
 #include "headless_program.h"
+#include "platform/graphics/row_ops.h"
 #include "shell/command_tags.h"
 
 #include <benchmark/benchmark.h>
@@ -74,12 +75,15 @@ void wormholeTint(benchmark::State& state) {
     }
 }
 
-// The floor every screen is measured against: clearing the canvas and presenting it.
+// The floor every screen is measured against: clearing all of the canvas and presenting
+// it. The frames themselves clear only what the last one drew.
 void clearAndPresent(benchmark::State& state) {
     Screens screens;
     support::DrawCanvas& canvas = *screens.program->mainCanvas;
     for (auto _ : state) {
-        canvas.graphics().clear();
+        platform::Image& frame = canvas.backBuffer();
+        platform::row_ops::fill(frame.pixels(), frame.width() * frame.height(),
+                                platform::makePixel(0, 0, 0));
         canvas.present();
     }
 }

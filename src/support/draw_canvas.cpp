@@ -16,6 +16,8 @@ DrawCanvas::DrawCanvas(SupportLibrary& library, int x, int y, int width_, int he
     gadget = library_.platform().canvasGadget();
     followClientArea();
     graphics_.setBlend(platform::BlendMode::Alpha);
+    // Every frame starts with a clear: only what the last frame drew needs it.
+    graphics_.trackDamage();
     halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
     halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
 }

@@ -89,6 +89,7 @@ Graphics::Graphics(Image& target) : target_(&target) {
 
 void Graphics::setTarget(Image& target) {
     target_ = &target;
+    damage_.forget();
     setViewport(0, 0, target.width(), target.height());
 }
 
@@ -128,20 +129,55 @@ int Graphics::currentAlpha255() const {
     return alpha_ >= 1.0f ? 255 : static_cast<int>(std::lround(alpha_ * 255.0f));
 }
 
+void Graphics::fill(const PixelRect& rect, Pixel color) {
+    if (rect.x0 == 0 && rect.x1 == target_->width()) {
+        row_ops::fill(target_->row(rect.y0), (rect.y1 - rect.y0) * target_->width(), color);
+        return;
+    }
+    const int n = rect.x1 - rect.x0;
+    if (n <= kShortRow) {
+        // Glyph strokes and stars: a call per row would cost more than the row.
+        const std::ptrdiff_t stride = target_->width();
+        Pixel* d = target_->row(rect.y0) + rect.x0;
+        for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
+            std::fill(d, d + n, color);
+        }
+        return;
+    }
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        row_ops::fill(target_->row(y) + rect.x0, n, color);
+    }
+}
+
 void Graphics::clear() {
     const PixelRect clip = clipRect();
     if (clip.empty()) {
         return;
     }
     const Pixel color = clearColor_ | 0xFF000000u;
-    if (clip.x0 == 0 && clip.x1 == target_->width()) {
-        Pixel* first = target_->row(clip.y0);
-        row_ops::fill(first, (clip.y1 - clip.y0) * target_->width(), color);
+    const bool wholeTarget =
+        clip.x0 == 0 && clip.y0 == 0 && clip.x1 == target_->width() && clip.y1 == target_->height();
+    if (!trackDamage_) {
+        fill(clip, color);
         return;
     }
-    for (int y = clip.y0; y < clip.y1; ++y) {
-        row_ops::fill(target_->row(y) + clip.x0, clip.x1 - clip.x0, color);
+    if (!wholeTarget) {
+        fill(clip, color);
+        if (color != damageColor_) {
+            touched(clip);
+        }
+        return;
     }
+    const long long area = static_cast<long long>(target_->width()) * target_->height();
+    if (color != damageColor_ || damage_.whole(area)) {
+        fill(clip, color);
+    } else {
+        for (const DamageList::Rect& r : damage_.rects()) {
+            fill({r.x0, r.y0, r.x1, r.y1}, color);
+        }
+    }
+    damageColor_ = color;
+    damage_.cleared();
 }
 
 void Graphics::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
@@ -153,12 +189,19 @@ void Graphics::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
     }
 }
 
-void Graphics::fillRect(PixelRect rect) {
+Graphics::PixelRect Graphics::clipped(const PixelRect& rect) const {
     const PixelRect clip = clipRect();
-    rect = {std::max(rect.x0, clip.x0), std::max(rect.y0, clip.y0), std::min(rect.x1, clip.x1),
+    return {std::max(rect.x0, clip.x0), std::max(rect.y0, clip.y0), std::min(rect.x1, clip.x1),
             std::min(rect.y1, clip.y1)};
+}
+
+void Graphics::fillRect(PixelRect rect, bool marked) {
+    rect = clipped(rect);
     if (rect.empty()) {
         return;
+    }
+    if (!marked) {
+        touched(rect);
     }
     const int alpha = blend_ == BlendMode::Solid ? 255 : currentAlpha255();
     const Pixel color = currentColor();
@@ -273,6 +316,10 @@ void Graphics::blendSprite(const TintedSprite& sprite, const SpriteCorner& corne
                            const PixelRect& clip) {
     const int left = corner.left;
     const int top = corner.top;
+    touched({std::max(left + sprite.visibleFirst(), clip.x0), std::max(top, clip.y0),
+             std::min(left + sprite.visibleEnd(), clip.x1),
+             static_cast<int>(
+                 std::min<long long>(static_cast<long long>(top) + sprite.height(), clip.y1))});
     // A block that lies inside the target and whose visible part is not clipped is blended
     // whole: the block's other pixels blend to what was there.
     const bool blockFits = left >= 0 && left <= target_->width() - sprite.blockWidth();
@@ -349,6 +396,7 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
+    touched({x0, y0, x1, y1});
     const int n = x1 - x0;
     const Tint tint = currentTint(currentColor(), currentAlpha255());
     const bool solid = blend_ == BlendMode::Solid;
@@ -410,6 +458,7 @@ void Graphics::drawScaled(const Image& image, int frame, double left, double top
     if (area.empty()) {
         return;
     }
+    touched(area);
     const int x0 = area.x0;
     const int x1 = area.x1;
     const int y0 = area.y0;
@@ -522,6 +571,7 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     if (area.empty()) {
         return;
     }
+    touched(area);
     const Tint tint = currentTint(currentColor(), currentAlpha255());
     const bool solid = blend_ == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
@@ -711,6 +761,12 @@ void Graphics::drawText(const std::string& text, float x, float y) {
     }
     int left = pixelAt(x);
     const int top = pixelAt(y);
+    // One mark for the line, not one for every stroke of every glyph.
+    touched(clipped({left, top,
+                     static_cast<int>(std::min<long long>(
+                         left + static_cast<long long>(builtin_font::textWidth(text)),
+                         static_cast<long long>(coordinateLimit))),
+                     top + builtin_font::lineHeight}));
     for (const char c : text) {
         const auto rows = builtin_font::glyphRows(static_cast<unsigned char>(c));
         for (int row = 0; row < builtin_font::glyphHeight; ++row) {
@@ -723,7 +779,7 @@ void Graphics::drawText(const std::string& text, float x, float y) {
                     ++column;
                 }
                 if (ink) {
-                    fillRect({left + start, top + row, left + column, top + row + 1});
+                    fillRect({left + start, top + row, left + column, top + row + 1}, true);
                 }
             }
         }

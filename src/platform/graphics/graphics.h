@@ -1,6 +1,7 @@
 // The drawing state and the raster operations on a target image (the back buffer).
 #pragma once
 
+#include "platform/graphics/damage_list.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/tinted_sprite.h"
@@ -66,6 +67,13 @@ class Graphics {
     // lies in [x, x + 1) x [y, y + 1); integer positions are pixel corners.
     // Fills the viewport with the clear colour.
     void clear();
+    // From now on the graphics remembers what it draws, and a clear of the whole target
+    // in the colour of the last one clears only that. For a target that nobody else
+    // draws on, such as the back buffer, which is cleared for every frame.
+    void trackDamage() {
+        trackDamage_ = true;
+        damage_.forget();
+    }
     // Draws a frame with its handle at (x, y), under colour, alpha and scale (nearest
     // neighbour unless smoothing is on; a negative scale mirrors, a scale of 0 draws nothing).
     void drawImage(const Image& image, float x, float y, int frame = 0);
@@ -125,6 +133,13 @@ class Graphics {
     };
 
     PixelRect clipRect() const;
+    // The pixels may no longer be the clear colour.
+    void touched(const PixelRect& rect) {
+        if (trackDamage_) {
+            damage_.mark(rect.x0, rect.y0, rect.x1, rect.y1);
+        }
+    }
+    void fill(const PixelRect& rect, Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.
     struct SpriteCorner {
@@ -139,8 +154,10 @@ class Graphics {
     // Asks for the target rows a sprite will cover to be fetched into the cache.
     void prefetchSprite(const TintedSprite& sprite, const SpriteCorner& corner,
                         const PixelRect& clip) const;
-    // Fills the rectangle, clipped, with the current colour under the current alpha.
-    void fillRect(PixelRect rect);
+    PixelRect clipped(const PixelRect& rect) const;
+    // Fills the rectangle, clipped, with the current colour under the current alpha; marked
+    // when the caller has marked what it draws already.
+    void fillRect(PixelRect rect, bool marked = false);
     void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
     // fillRect of a rectangle at most a short row wide.
     void fillNarrow(const PixelRect& rect, Pixel color, int alpha255);
@@ -164,6 +181,9 @@ class Graphics {
     bool smoothing_ = false;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
+    bool trackDamage_ = false;
+    DamageList damage_;
+    Pixel damageColor_ = 0;             // the colour of the last whole clear
     std::vector<SpriteCorner> corners_; // scratch for drawSprites
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
