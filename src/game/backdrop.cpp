@@ -80,6 +80,25 @@ const platform::TintedSprite& Backdrop::starSprite(int brightness) {
 }
 
 void Backdrop::drawBackdrop(platform::Graphics& graphics) {
+    if (graphics.clipsEverything()) {
+        // Unseen, the stars still fly on.
+        for (tstar& star : stars) {
+            moveStar(star);
+        }
+    } else {
+        drawStars(graphics);
+    }
+    graphics.setColor(255, 255, 255);
+    if (settings_.moon != 0) {
+        const auto moonWidth = static_cast<float>(images_.moon.width());
+        const auto moonHeight = static_cast<float>(images_.moon.height());
+        moonX = std::fmod(moonX + kMoonStepX, 2.0f * static_cast<float>(width_) + moonWidth);
+        moonY = std::fmod(moonY + kMoonStepY, 2.0f * static_cast<float>(height_) + moonHeight);
+        graphics.drawImage(images_.moon, moonX - moonWidth, moonY - moonHeight);
+    }
+}
+
+void Backdrop::drawStars(platform::Graphics& graphics) {
     const float fastest = settings_.starMaxSpeed + settings_.starMinSpeed;
     placements_.clear();
     for (tstar& star : stars) {
@@ -90,14 +109,6 @@ void Backdrop::drawBackdrop(platform::Graphics& graphics) {
         moveStar(star);
     }
     graphics.drawSprites(placements_);
-    graphics.setColor(255, 255, 255);
-    if (settings_.moon != 0) {
-        const auto moonWidth = static_cast<float>(images_.moon.width());
-        const auto moonHeight = static_cast<float>(images_.moon.height());
-        moonX = std::fmod(moonX + kMoonStepX, 2.0f * static_cast<float>(width_) + moonWidth);
-        moonY = std::fmod(moonY + kMoonStepY, 2.0f * static_cast<float>(height_) + moonHeight);
-        graphics.drawImage(images_.moon, moonX - moonWidth, moonY - moonHeight);
-    }
 }
 
 void Backdrop::drawPlayFrame(platform::Graphics& graphics) const {

@@ -51,6 +51,8 @@ class Backdrop {
   private:
     tstar newStar();
     void moveStar(tstar& star);
+    // Draws every star where it is and moves it on.
+    void drawStars(platform::Graphics& graphics);
     float randomRow();
     // The star at one brightness, made when first drawn.
     const platform::TintedSprite& starSprite(int brightness);

@@ -220,6 +220,9 @@ int ImageFont::measureText(const std::string& text) const {
 
 void ImageFont::drawText(platform::Graphics& graphics, const std::string& text, int x,
                          int y) const {
+    if (graphics.clipsEverything()) {
+        return;
+    }
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         if (const Image* g = glyph(code)) {
@@ -231,6 +234,9 @@ void ImageFont::drawText(platform::Graphics& graphics, const std::string& text, 
 
 void ImageFont::drawTextScaled(platform::Graphics& graphics, const std::string& text, float x,
                                int y, float scaleX, float scaleY) const {
+    if (graphics.clipsEverything()) {
+        return;
+    }
     graphics.setScale(scaleX, scaleY);
     // Enlarged glyphs are filtered, so their outlines stay smooth rather than stepped.
     const bool smoothing = graphics.smoothing();

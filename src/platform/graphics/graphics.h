@@ -60,6 +60,8 @@ class Graphics {
     // Everything drawn is clipped to the viewport (and always to the target).
     void setViewport(int x, int y, int width, int height);
     const Viewport& viewport() const { return viewport_; }
+    // Nothing drawn now would reach the target: the viewport lies outside it or is empty.
+    bool clipsEverything() const { return clipRect().empty(); }
     // Colour, alpha, scale, line width, blend and viewport back to their defaults.
     void resetState();
 
