@@ -233,7 +233,7 @@ TEST(SoundDevice, RunsWithTheNullDriverAndIgnoresBadChannelsAndSounds) {
     device->play(0, 999);
 }
 
-TEST(PendingSoundDevice, WaitsForTheOpenedDeviceAndPassesEveryCallOn) {
+TEST(PendingSoundDevice, PassesEveryCallOnOnceOpen) {
     std::promise<std::unique_ptr<SoundDevice>> opened;
     PendingSoundDevice pending(opened.get_future());
     auto recording = std::make_unique<RecordingSoundDevice>();
@@ -245,6 +245,57 @@ TEST(PendingSoundDevice, WaitsForTheOpenedDeviceAndPassesEveryCallOn) {
     ASSERT_EQ(seen.plays().size(), 1u);
     EXPECT_EQ(seen.plays()[0].channel, 3);
     EXPECT_FLOAT_EQ(seen.volumes()[3], 0.25f);
+}
+
+// Refuses sounds without samples, as a real device does, and keeps its own ids.
+class RefusingSoundDevice final : public SoundDevice {
+  public:
+    int upload(const SoundData& sound) override {
+        if (sound.samples.empty()) {
+            return kNoSound;
+        }
+        samples.push_back(sound.samples.front());
+        return 100 + static_cast<int>(samples.size());
+    }
+    void play(int channel, int sound) override { plays.push_back({channel, sound}); }
+    void setVolume(int channel, float volume) override { volumes.push_back(volume); }
+
+    std::vector<std::int16_t> samples;
+    std::vector<RecordingSoundDevice::Play> plays;
+    std::vector<float> volumes;
+};
+
+TEST(PendingSoundDevice, KeepsCallsInOrderUntilTheDeviceHasOpened) {
+    std::promise<std::unique_ptr<SoundDevice>> opened;
+    PendingSoundDevice pending(opened.get_future());
+    // Nothing waits for the device: ids come at once.
+    const int first = pending.upload(SoundData{44100, 1, {7}});
+    const int refused = pending.upload(SoundData{44100, 1, {}});
+    const int second = pending.upload(SoundData{44100, 1, {9}});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(second, 3);
+    pending.setVolume(0, 0.5f);
+    pending.play(0, second);
+    pending.play(1, refused);
+    pending.rest();
+
+    auto device = std::make_unique<RefusingSoundDevice>();
+    const RefusingSoundDevice& seen = *device;
+    opened.set_value(std::move(device));
+    EXPECT_TRUE(seen.plays.empty());
+    pending.rest(); // the next call finds the device open
+    EXPECT_EQ(seen.samples, (std::vector<std::int16_t>{7, 9}));
+    EXPECT_EQ(seen.volumes, std::vector<float>{0.5f});
+    ASSERT_EQ(seen.plays.size(), 2u);
+    EXPECT_EQ(seen.plays[0].sound, 102); // the device's id of the second sound
+    EXPECT_EQ(seen.plays[1].sound, SoundDevice::kNoSound);
+
+    // Once open, ids still count on from the ones handed out, and refusals are told.
+    EXPECT_EQ(pending.upload(SoundData{44100, 1, {11}}), 4);
+    EXPECT_EQ(pending.upload(SoundData{44100, 1, {}}), SoundDevice::kNoSound);
+    pending.play(2, first);
+    EXPECT_EQ(seen.plays.back().sound, 101);
 }
 
 TEST(PendingSoundDevice, RunsSilentWhenNothingOpened) {

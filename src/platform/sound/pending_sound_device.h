@@ -1,38 +1,49 @@
-// A sound device still being opened on another thread: the first call waits for it.
+// A sound device still being opened on another thread. Until it is open, sounds are kept
+// and calls wait in order, so that the window does not wait for the sound library.
 #pragma once
 
 #include "platform/sound/sound_device.h"
 
 #include <future>
 #include <memory>
-#include <utility>
+#include <vector>
 
 namespace platform {
 
 class PendingSoundDevice final : public SoundDevice {
   public:
-    explicit PendingSoundDevice(std::future<std::unique_ptr<SoundDevice>> opening)
-        : opening_(std::move(opening)) {}
+    explicit PendingSoundDevice(std::future<std::unique_ptr<SoundDevice>> opening);
 
-    int upload(const SoundData& sound) override { return device().upload(sound); }
-    void play(int channel, int sound) override { device().play(channel, sound); }
-    void setVolume(int channel, float volume) override { device().setVolume(channel, volume); }
-    void rest() override { device().rest(); }
+    int upload(const SoundData& sound) override;
+    void play(int channel, int sound) override;
+    void setVolume(int channel, float volume) override;
+    void rest() override;
     bool resting() const override { return device_ != nullptr && device_->resting(); }
 
   private:
-    SoundDevice& device() {
-        if (device_ == nullptr) {
-            device_ = opening_.get();
-            if (device_ == nullptr) {
-                device_ = std::make_unique<SilentSoundDevice>();
-            }
-        }
-        return *device_;
-    }
+    // A call made before the device was open.
+    struct Waiting {
+        enum class Kind { Upload, Play, Volume } kind;
+        int channel = 0;
+        int sound = 0;
+        float volume = 0.0f;
+        SoundData data;
+    };
+
+    // Whether the device is open, taking it over (and passing on what waits) when it
+    // has just opened.
+    bool open();
+    void adopt(std::unique_ptr<SoundDevice> device);
+    void pass(Waiting& call);
+    // The device's id of one answered here: ids are handed out here, in upload order, so
+    // that they can be answered before the device is open.
+    int deviceSound(int sound) const;
 
     std::future<std::unique_ptr<SoundDevice>> opening_;
     std::unique_ptr<SoundDevice> device_;
+    std::vector<Waiting> waiting_;
+    std::vector<int> deviceSounds_;
+    int handedOut_ = 0;
 };
 
 } // namespace platform
