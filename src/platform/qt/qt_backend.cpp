@@ -150,10 +150,15 @@ void QtBackend::activateWindow() {
     if (window_ == nullptr) {
         return;
     }
-    // Without a window manager nobody else gives the window the focus.
+    // Without a window manager nobody else gives the window the focus. Asking an active
+    // window again costs the X server round trips: tens of milliseconds at start.
     window_->raise();
-    window_->activateWindow();
-    canvas_->setFocus(Qt::OtherFocusReason);
+    if (!window_->isActiveWindow()) {
+        window_->activateWindow();
+    }
+    if (!canvas_->hasFocus()) {
+        canvas_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QtBackend::refreshMenu(const MenuModel& menu) {
