@@ -149,6 +149,35 @@ void Graphics::fill(const PixelRect& rect, Pixel color) {
     }
 }
 
+namespace {
+
+// Rows of a fixed width: a store or two each, with no call and no loop over the row.
+template <int Width> void fillColumns(Pixel* d, std::ptrdiff_t stride, int rows, Pixel color) {
+    for (int y = 0; y < rows; ++y, d += stride) {
+        std::fill_n(d, Width, color);
+    }
+}
+
+} // namespace
+
+void Graphics::clearMarks(Pixel color) {
+    // Everything outside the marks has the clear colour already, so a mark may be cleared
+    // wider than it is: the narrow ones (stars, glyph strokes) in whole aligned blocks.
+    constexpr int kBlock = 8;
+    const int width = target_->width();
+    for (const DamageList::Rect& r : damage_.rects()) {
+        const int x0 = r.x0 & ~(kBlock - 1);
+        Pixel* d = target_->row(r.y0) + x0;
+        if (r.x1 - x0 <= kBlock && x0 + kBlock <= width) {
+            fillColumns<kBlock>(d, width, r.y1 - r.y0, color);
+        } else if (r.x1 - x0 <= 2 * kBlock && x0 + 2 * kBlock <= width) {
+            fillColumns<2 * kBlock>(d, width, r.y1 - r.y0, color);
+        } else {
+            fill({r.x0, r.y0, r.x1, r.y1}, color);
+        }
+    }
+}
+
 void Graphics::clear() {
     const PixelRect clip = clipRect();
     if (clip.empty()) {
@@ -172,9 +201,7 @@ void Graphics::clear() {
     if (color != damageColor_ || damage_.whole(area)) {
         fill(clip, color);
     } else {
-        for (const DamageList::Rect& r : damage_.rects()) {
-            fill({r.x0, r.y0, r.x1, r.y1}, color);
-        }
+        clearMarks(color);
     }
     damageColor_ = color;
     damage_.cleared();

@@ -142,6 +142,8 @@ class Graphics {
         }
     }
     void fill(const PixelRect& rect, Pixel color);
+    // Clears what the marks cover (and perhaps a little more).
+    void clearMarks(Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.
     struct SpriteCorner {
