@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -583,11 +584,6 @@ Pixel solidColour(const Premultiplied& texel, const Tint& tint) {
     return tint.white() ? colour : tint.apply(colour);
 }
 
-// An opaque premultiplied texel is its own straight colour.
-Pixel opaquePixel(const Premultiplied& texel) {
-    return 0xFF000000u | texel.rb | ((texel.ag & 0xFFu) << 8);
-}
-
 } // namespace
 
 void Graphics::drawSmooth(const Image& image, int frame, double left, double top,
@@ -633,6 +629,7 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     lowerRow_.resize(columns);
     mixedRow_.resize(columns);
     previousMixedRow_.resize(columns);
+    filteredRow_.resize(static_cast<std::size_t>(area.x1 - area.x0));
     const auto premultiplyRow = [&](int row, std::vector<Premultiplied>& into) {
         const Pixel* source = image.frameRow(frame, row) + firstColumn;
         for (std::size_t i = 0; i < columns; ++i) {
@@ -668,33 +665,69 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
             mixedRow_[i] = tintTexels ? pixel_ops::tinted(mixed, tint) : mixed;
         }
         Pixel* d = target_->row(py);
-        for (const SmoothRun& run : smoothRuns_) {
-            const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first - firstColumn)];
-            const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second - firstColumn)];
-            const int n = run.x1 - run.x0;
-            const std::uint32_t* weights = &weights_[static_cast<std::size_t>(run.x0 - area.x0)];
-            if (solid) {
-                for (int i = 0; i < n; ++i) {
+        if (solid) {
+            for (const SmoothRun& run : smoothRuns_) {
+                const Premultiplied& a =
+                    mixedRow_[static_cast<std::size_t>(run.first - firstColumn)];
+                const Premultiplied& b =
+                    mixedRow_[static_cast<std::size_t>(run.second - firstColumn)];
+                const std::uint32_t* weights =
+                    &weights_[static_cast<std::size_t>(run.x0 - area.x0)];
+                for (int i = 0; i < run.x1 - run.x0; ++i) {
                     d[run.x0 + i] = solidColour(pixel_ops::mix(a, b, weights[i]), tint);
                 }
-            } else if (!(a == b)) {
-                const bool opaque = (a.ag >> 16) == 255 && (b.ag >> 16) == 255;
-                if (opaque && py > area.y0 &&
-                    previousMixedRow_[static_cast<std::size_t>(run.first - firstColumn)] == a &&
-                    previousMixedRow_[static_cast<std::size_t>(run.second - firstColumn)] == b) {
-                    // The row above mixed the same two texels here, and an opaque ramp does
-                    // not depend on what it covers: it is the same.
-                    row_ops::copy(d + run.x0, d + run.x0 - target_->width(), n);
-                } else if (opaque) {
-                    row_ops::opaqueRamp(d + run.x0, n, a, b, weights);
-                } else {
-                    row_ops::blendRamp(d + run.x0, n, a, b, weights);
-                }
-            } else if ((a.ag >> 16) == 255) {
-                row_ops::fill(d + run.x0, n, opaquePixel(a));
-            } else if ((a.ag >> 16) != 0) {
-                row_ops::blendRamp(d + run.x0, n, a, a, weights);
             }
+            continue;
+        }
+        // Most rows mix the same texels as the row above (the picture changes slowly, and
+        // its rows are alike): their filtered row is the same.
+        const bool fresh = py == area.y0;
+        if (fresh || std::memcmp(mixedRow_.data(), previousMixedRow_.data(),
+                                 columns * sizeof(Premultiplied)) != 0) {
+            filterRuns(firstColumn, area.x0, fresh);
+        }
+        for (const SmoothSegment& segment : smoothSegments_) {
+            const Pixel* from = &filteredRow_[static_cast<std::size_t>(segment.x0 - area.x0)];
+            const int n = segment.x1 - segment.x0;
+            if (segment.opaque) {
+                row_ops::copy(d + segment.x0, from, n);
+            } else {
+                row_ops::blendPremultiplied(d + segment.x0, from, n);
+            }
+        }
+    }
+}
+
+void Graphics::filterRuns(int firstColumn, int x0, bool fresh) {
+    // The runs whose two mixed texels changed are filtered again; the row is then cut into
+    // opaque parts, which are copied, and translucent ones, which are blended. Fully
+    // transparent runs are left out.
+    smoothSegments_.clear();
+    for (const SmoothRun& run : smoothRuns_) {
+        const auto first = static_cast<std::size_t>(run.first - firstColumn);
+        const auto second = static_cast<std::size_t>(run.second - firstColumn);
+        const Premultiplied& a = mixedRow_[first];
+        const Premultiplied& b = mixedRow_[second];
+        const auto offset = static_cast<std::size_t>(run.x0 - x0);
+        const int n = run.x1 - run.x0;
+        if (fresh || !(previousMixedRow_[first] == a) || !(previousMixedRow_[second] == b)) {
+            if (a == b) {
+                row_ops::fill(&filteredRow_[offset], n, (a.ag << 8) | a.rb);
+            } else {
+                row_ops::premultipliedRamp(&filteredRow_[offset], n, a, b, &weights_[offset]);
+            }
+        }
+        const std::uint32_t alphaA = a.ag >> 16;
+        const std::uint32_t alphaB = b.ag >> 16;
+        if (alphaA == 0 && alphaB == 0) {
+            continue;
+        }
+        const bool opaque = alphaA == 255 && alphaB == 255;
+        if (!smoothSegments_.empty() && smoothSegments_.back().x1 == run.x0 &&
+            smoothSegments_.back().opaque == opaque) {
+            smoothSegments_.back().x1 = run.x1;
+        } else {
+            smoothSegments_.push_back({run.x0, run.x1, opaque});
         }
     }
 }

@@ -134,6 +134,14 @@ class Graphics {
         int x1;
     };
 
+    // Destination columns [x0, x1) of a filtered row that are blended alike: copied when
+    // opaque, blended when not.
+    struct SmoothSegment {
+        int x0;
+        int x1;
+        bool opaque;
+    };
+
     PixelRect clipRect() const;
     // The pixels may no longer be the clear colour.
     void touched(const PixelRect& rect) {
@@ -172,6 +180,7 @@ class Graphics {
     PixelRect scaledArea(const Image& image, double left, double top, const PixelRect& clip) const;
     void drawScaled(const Image& image, int frame, double left, double top, const PixelRect& clip);
     void drawSmooth(const Image& image, int frame, double left, double top, const PixelRect& clip);
+    void filterRuns(int firstColumn, int x0, bool fresh);
 
     Image* target_;
     int red_ = 255;
@@ -197,6 +206,9 @@ class Graphics {
     std::vector<pixel_ops::Premultiplied> lowerRow_;
     std::vector<pixel_ops::Premultiplied> mixedRow_;
     std::vector<pixel_ops::Premultiplied> previousMixedRow_;
+    // The filtered row, premultiplied, from the left end of the drawn area.
+    std::vector<Pixel> filteredRow_;
+    std::vector<SmoothSegment> smoothSegments_;
 };
 
 } // namespace platform

@@ -106,7 +106,80 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
     *out = 0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
 }
 
+// Eight premultiplied pixels over eight of the row, as pixel_ops::over does.
+[[gnu::always_inline]] inline void overBlock(Words* out, Words src, Words dst) {
+    const Words inverse = 255 - (src >> 24);
+    const auto inverseLanes = reinterpret_cast<HalfWords>(inverse | (inverse << 16));
+    HalfWords dstRb = reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverseLanes + 0x80;
+    HalfWords dstAg = reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverseLanes + 0x80;
+    dstRb = (dstRb + (dstRb >> 8)) >> 8;
+    dstAg = (dstAg + (dstAg >> 8)) >> 8;
+    *out = ((src & 0x00FF00FFu) + reinterpret_cast<Words>(dstRb)) |
+           (((src >> 8) & 0x00FF00FFu) + reinterpret_cast<Words>(dstAg)) << 8;
+}
+
+[[gnu::always_inline]] inline void premultipliedRampBlock(Words* out, int i,
+                                                          pixel_ops::Premultiplied a,
+                                                          pixel_ops::Premultiplied b,
+                                                          const std::uint32_t* weights) {
+    const HalfWords w = laneWeights(weights + i);
+    *out = mixLanes(a.rb, b.rb, w) | (mixLanes(a.ag, b.ag, w) << 8);
+}
+
+constexpr Pixel kOpaqueBlack = 0xFF000000u;
+
+[[gnu::always_inline]] inline bool allZero(Words v) {
+    using Quads = std::uint64_t __attribute__((vector_size(32)));
+    const auto q = reinterpret_cast<Quads>(v);
+    return (q[0] | q[1] | q[2] | q[3]) == 0;
+}
+
 } // namespace
+
+__attribute__((target_clones("avx2", "default"))) void
+premultipliedRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a,
+                  pixel_ops::Premultiplied b, const std::uint32_t* __restrict weights) {
+    if (n < kLanes) {
+        for (int i = 0; i < n; ++i) {
+            const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, weights[i]);
+            d[i] = (p.ag << 8) | p.rb;
+        }
+        return;
+    }
+    for (int i = 0;; i += kLanes) {
+        const int at = std::min(i, n - kLanes);
+        Words out;
+        premultipliedRampBlock(&out, at, a, b, weights);
+        std::memcpy(d + at, &out, sizeof out);
+        if (at == n - kLanes) {
+            return;
+        }
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+blendPremultiplied(Pixel* __restrict d, const Pixel* __restrict s, int n) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        Words src;
+        Words dst;
+        std::memcpy(&src, s + i, sizeof src);
+        std::memcpy(&dst, d + i, sizeof dst);
+        // Over opaque black the sum is the source with its alpha made whole.
+        const Words offBlack = dst ^ kOpaqueBlack;
+        Words out;
+        if (allZero(offBlack)) {
+            out = src | kOpaqueBlack;
+        } else {
+            overBlock(&out, src, dst);
+        }
+        std::memcpy(d + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) {
+        const Pixel p = s[i];
+        d[i] = pixel_ops::over({(p >> 8) & 0x00FF00FFu, p & 0x00FF00FFu}, d[i]);
+    }
+}
 
 __attribute__((target_clones("avx2", "default"))) void
 blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,

@@ -35,6 +35,12 @@ void blendRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultip
 // The same between two opaque texels: the row is only written.
 void opaqueRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
                 const std::uint32_t* weights);
+// The same mixes written as premultiplied pixels (alpha in the top byte), nothing blended.
+void premultipliedRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
+                       const std::uint32_t* weights);
+// A row of premultiplied pixels over the row. Where the row is opaque black, as a cleared
+// canvas mostly is, the source only needs making opaque.
+void blendPremultiplied(Pixel* d, const Pixel* s, int n);
 // The tinted source replaces the row, alpha and all.
 void copyTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
 
