@@ -547,7 +547,8 @@ struct SpanOf {
         const double u = (p + 0.5 - origin) / scale - 0.5;
         const double floorU = std::floor(u);
         int base = static_cast<int>(floorU);
-        weight = static_cast<std::uint32_t>(std::lround((u - floorU) * 256.0));
+        // Rounded half up, as lround does for a weight that is never negative.
+        weight = static_cast<std::uint32_t>((u - floorU) * 256.0 + 0.5);
         // Rounded up to the next texel: start the next pair there, so that a pair of
         // texels keeps one unbroken run of destination pixels.
         if (weight >= 256) {
@@ -656,13 +657,12 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
             lowerIndex = secondRow;
         }
         std::swap(mixedRow_, previousMixedRow_);
-        for (std::size_t i = 0; i < columns; ++i) {
-            // Texels that are alike from row to row (most, in a picture) need no mixing.
-            const Premultiplied& upper = upperRow_[i];
-            const Premultiplied& lower = lowerRow_[i];
-            const Premultiplied mixed =
-                upper == lower ? upper : pixel_ops::mix(upper, lower, rowWeight);
-            mixedRow_[i] = tintTexels ? pixel_ops::tinted(mixed, tint) : mixed;
+        row_ops::mixRows(mixedRow_.data(), upperRow_.data(), lowerRow_.data(),
+                         static_cast<int>(columns), rowWeight);
+        if (tintTexels) {
+            for (Premultiplied& texel : mixedRow_) {
+                texel = pixel_ops::tinted(texel, tint);
+            }
         }
         Pixel* d = target_->row(py);
         if (solid) {

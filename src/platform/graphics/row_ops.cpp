@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <immintrin.h>
 
 namespace platform::row_ops {
 
@@ -46,6 +47,20 @@ copyTinted(Pixel* __restrict d, const Pixel* __restrict s, int n, const pixel_op
     const pixel_ops::Tint t = tint;
     for (int i = 0; i < n; ++i) {
         d[i] = t.apply(s[i]);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+mixRows(pixel_ops::Premultiplied* __restrict out, const pixel_ops::Premultiplied* __restrict upper,
+        const pixel_ops::Premultiplied* __restrict lower, int n, std::uint32_t w) {
+    // Both halves of a texel are pairs of 16-bit lanes, mixed alike: the row is one run of
+    // words.
+    static_assert(sizeof(pixel_ops::Premultiplied) == 2 * sizeof(std::uint32_t));
+    auto* o = reinterpret_cast<std::uint32_t*>(out);
+    const auto* u = reinterpret_cast<const std::uint32_t*>(upper);
+    const auto* l = reinterpret_cast<const std::uint32_t*>(lower);
+    for (int i = 0; i < 2 * n; ++i) {
+        o[i] = pixel_ops::mixLanes(u[i], l[i], w);
     }
 }
 
@@ -107,7 +122,10 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
 }
 
 // Eight premultiplied pixels over eight of the row, as pixel_ops::over does.
-[[gnu::always_inline]] inline void overBlock(Words* out, Words src, Words dst) {
+[[gnu::always_inline]] inline void overBlock(Words* out, const Words* source,
+                                             const Words* destination) {
+    const Words src = *source;
+    const Words dst = *destination;
     const Words inverse = 255 - (src >> 24);
     const auto inverseLanes = reinterpret_cast<HalfWords>(inverse | (inverse << 16));
     HalfWords dstRb = reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverseLanes + 0x80;
@@ -127,12 +145,6 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
 }
 
 constexpr Pixel kOpaqueBlack = 0xFF000000u;
-
-[[gnu::always_inline]] inline bool allZero(Words v) {
-    using Quads = std::uint64_t __attribute__((vector_size(32)));
-    const auto q = reinterpret_cast<Quads>(v);
-    return (q[0] | q[1] | q[2] | q[3]) == 0;
-}
 
 } // namespace
 
@@ -157,28 +169,71 @@ premultipliedRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a,
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void
-blendPremultiplied(Pixel* __restrict d, const Pixel* __restrict s, int n) {
-    int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
-        Words src;
-        Words dst;
-        std::memcpy(&src, s + i, sizeof src);
-        std::memcpy(&dst, d + i, sizeof dst);
-        // Over opaque black the sum is the source with its alpha made whole.
-        const Words offBlack = dst ^ kOpaqueBlack;
-        Words out;
-        if (allZero(offBlack)) {
-            out = src | kOpaqueBlack;
-        } else {
-            overBlock(&out, src, dst);
-        }
-        std::memcpy(d + i, &out, sizeof out);
-    }
-    for (; i < n; ++i) {
+namespace {
+
+// The part of a row after its last whole block, a pixel at a time.
+void blendPremultipliedTail(Pixel* __restrict d, const Pixel* __restrict s, int from, int n) {
+    for (int i = from; i < n; ++i) {
         const Pixel p = s[i];
         d[i] = pixel_ops::over({(p >> 8) & 0x00FF00FFu, p & 0x00FF00FFu}, d[i]);
     }
+}
+
+// A block of eight premultiplied pixels over the row at d: over opaque black the sum is the
+// source with its alpha made whole, elsewhere the block is blended.
+[[gnu::always_inline]] inline void blendPremultipliedBlock(Pixel* d, const Pixel* s,
+                                                           bool offBlack) {
+    Words src;
+    Words dst;
+    std::memcpy(&src, s, sizeof src);
+    std::memcpy(&dst, d, sizeof dst);
+    Words out;
+    if (offBlack) {
+        overBlock(&out, &src, &dst);
+    } else {
+        out = src | kOpaqueBlack;
+    }
+    std::memcpy(d, &out, sizeof out);
+}
+
+__attribute__((target("avx2"))) void blendPremultipliedAvx2(Pixel* __restrict d,
+                                                            const Pixel* __restrict s, int n) {
+    const __m256i black = _mm256_set1_epi32(static_cast<int>(kOpaqueBlack));
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i off = _mm256_xor_si256(dst, black);
+        blendPremultipliedBlock(d + i, s + i, _mm256_testz_si256(off, off) == 0);
+    }
+    blendPremultipliedTail(d, s, i, n);
+}
+
+void blendPremultipliedPlain(Pixel* __restrict d, const Pixel* __restrict s, int n) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        std::uint64_t off = 0;
+        for (int k = 0; k < kLanes; k += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, d + i + k, sizeof pair);
+            off |= pair ^ 0xFF000000FF000000u;
+        }
+        blendPremultipliedBlock(d + i, s + i, off != 0);
+    }
+    blendPremultipliedTail(d, s, i, n);
+}
+
+using RowBlend = void (*)(Pixel*, const Pixel*, int);
+
+// Picked once, at load time, like the target clones.
+const RowBlend blendPremultipliedRow = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? blendPremultipliedAvx2 : blendPremultipliedPlain;
+}();
+
+} // namespace
+
+void blendPremultiplied(Pixel* d, const Pixel* s, int n) {
+    blendPremultipliedRow(d, s, n);
 }
 
 __attribute__((target_clones("avx2", "default"))) void

@@ -28,6 +28,9 @@ inline void blendTintedShort(Pixel* d, const Pixel* s, int n, const pixel_ops::T
         d[i] = pixel_ops::blend(tint.apply(p), d[i], tint.alphaOf(p));
     }
 }
+// Two rows of premultiplied texels mixed, each w / 256 of the way from upper to lower.
+void mixRows(pixel_ops::Premultiplied* out, const pixel_ops::Premultiplied* upper,
+             const pixel_ops::Premultiplied* lower, int n, std::uint32_t w);
 // Premultiplied texels from a towards b, each pixel weights[i] / 256 of the way, over the
 // row.
 void blendRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
