@@ -544,11 +544,12 @@ struct SpanOf {
     int size;
 
     void operator()(int p, int& first, int& second, std::uint32_t& weight) const {
-        const double u = (p + 0.5 - origin) / scale - 0.5;
-        const double floorU = std::floor(u);
-        int base = static_cast<int>(floorU);
-        // Rounded half up, as lround does for a weight that is never negative.
-        weight = static_cast<std::uint32_t>((u - floorU) * 256.0 + 0.5);
+        // Beyond the edges only the edge texel is used, so u may stop short of them; above
+        // -16, truncating u + 16 floors it. Where that rounds up to the next whole number the
+        // weight comes out 0 there, which is where a weight of 256 below would move it.
+        const double u = std::clamp((p + 0.5 - origin) / scale - 0.5, -2.0, size + 1.0);
+        int base = static_cast<int>(u + 16.0) - 16;
+        weight = static_cast<std::uint32_t>((u - base) * 256.0 + 0.5);
         // Rounded up to the next texel: start the next pair there, so that a pair of
         // texels keeps one unbroken run of destination pixels.
         if (weight >= 256) {

@@ -171,12 +171,32 @@ premultipliedRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a,
 
 namespace {
 
-// The part of a row after its last whole block, a pixel at a time.
-void blendPremultipliedTail(Pixel* __restrict d, const Pixel* __restrict s, int from, int n) {
-    for (int i = from; i < n; ++i) {
-        const Pixel p = s[i];
-        d[i] = pixel_ops::over({(p >> 8) & 0x00FF00FFu, p & 0x00FF00FFu}, d[i]);
+// The pixels of a row after its last whole block. Unless the row is shorter than a block,
+// they are the end of one more block that reaches back over blended pixels, which keep what
+// they have.
+[[gnu::always_inline]] inline void
+blendPremultipliedTail(Pixel* __restrict d, const Pixel* __restrict s, int done, int n) {
+    if (done == n) {
+        return;
     }
+    if (n < kLanes) {
+        for (int i = done; i < n; ++i) {
+            const Pixel p = s[i];
+            d[i] = pixel_ops::over({(p >> 8) & 0x00FF00FFu, p & 0x00FF00FFu}, d[i]);
+        }
+        return;
+    }
+    const int last = n - kLanes;
+    const auto fresh = reinterpret_cast<Words>(Words{0, 1, 2, 3, 4, 5, 6, 7} >=
+                                               Words{} + static_cast<std::uint32_t>(done - last));
+    Words src;
+    Words dst;
+    std::memcpy(&src, s + last, sizeof src);
+    std::memcpy(&dst, d + last, sizeof dst);
+    Words blended;
+    overBlock(&blended, &src, &dst);
+    const Words out = (blended & fresh) | (dst & ~fresh);
+    std::memcpy(d + last, &out, sizeof out);
 }
 
 // A block of eight premultiplied pixels over the row at d: over opaque black the sum is the
