@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -543,26 +544,32 @@ struct SpanOf {
     double scale;
     int size;
 
-    void operator()(int p, int& first, int& second, std::uint32_t& weight) const {
+    SmoothSpan operator()(int p) const {
         // Beyond the edges only the edge texel is used, so u may stop short of them; above
         // -16, truncating u + 16 floors it. Where that rounds up to the next whole number the
         // weight comes out 0 there, which is where a weight of 256 below would move it.
         const double u = std::clamp((p + 0.5 - origin) / scale - 0.5, -2.0, size + 1.0);
         int base = static_cast<int>(u + 16.0) - 16;
-        weight = static_cast<std::uint32_t>((u - base) * 256.0 + 0.5);
+        auto weight = static_cast<std::uint32_t>((u - base) * 256.0 + 0.5);
         // Rounded up to the next texel: start the next pair there, so that a pair of
         // texels keeps one unbroken run of destination pixels.
         if (weight >= 256) {
             ++base;
             weight = 0;
         }
-        first = std::clamp(base, 0, size - 1);
-        second = std::clamp(base + 1, 0, size - 1);
+        return {std::clamp(base, 0, size - 1), std::clamp(base + 1, 0, size - 1), weight};
     }
 };
 
 bool operator==(const Premultiplied& a, const Premultiplied& b) {
-    return a.ag == b.ag && a.rb == b.rb;
+    return ((a.ag ^ b.ag) | (a.rb ^ b.rb)) == 0;
+}
+
+enum class Coverage { None, Part, Full };
+
+Coverage coverageOf(const Premultiplied& texel) {
+    const std::uint32_t alpha = texel.ag >> 16;
+    return alpha == 0 ? Coverage::None : alpha == 255 ? Coverage::Full : Coverage::Part;
 }
 
 // 255 / coverage in 16.16 fixed point, so un-premultiplying takes a multiplication.
@@ -590,8 +597,6 @@ Pixel solidColour(const Premultiplied& texel, const Tint& tint) {
 
 void Graphics::drawSmooth(const Image& image, int frame, double left, double top,
                           const PixelRect& clip) {
-    const int fw = image.frameWidth();
-    const int fh = image.frameHeight();
     const PixelRect area = scaledArea(image, left, top, clip);
     if (area.empty()) {
         return;
@@ -602,36 +607,16 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     if (!solid && tint.alpha == 0) {
         return;
     }
-    // Each destination column lies between two source columns; neighbouring destination
-    // columns between the same two form one run, along which the colour goes in a straight
-    // line from one texel to the other. Enlarged many times, as the title's flying logo is,
-    // a run is long and often of one colour.
-    const SpanOf columnSpan{left, scaleX_, fw};
-    weights_.resize(static_cast<std::size_t>(area.x1 - area.x0));
-    smoothRuns_.clear();
-    int firstColumn = fw;
-    int lastColumn = 0;
-    for (int px = area.x0; px < area.x1; ++px) {
-        int first = 0;
-        int second = 0;
-        columnSpan(px, first, second, weights_[static_cast<std::size_t>(px - area.x0)]);
-        firstColumn = std::min({firstColumn, first, second});
-        lastColumn = std::max({lastColumn, first, second});
-        if (smoothRuns_.empty() || smoothRuns_.back().first != first ||
-            smoothRuns_.back().second != second) {
-            smoothRuns_.push_back({first, second, px, px + 1});
-        } else {
-            smoothRuns_.back().x1 = px + 1;
-        }
+    const int firstColumn = planSmoothColumns(area, left, image.frameWidth());
+    const auto columns = mixedRow_.size();
+    // The rows' spans are found before the rows are drawn, where their divisions overlap.
+    const SpanOf rowSpan{top, scaleY_, image.frameHeight()};
+    rowSpans_.resize(static_cast<std::size_t>(area.y1 - area.y0));
+    for (int py = area.y0; py < area.y1; ++py) {
+        rowSpans_[static_cast<std::size_t>(py - area.y0)] = rowSpan(py);
     }
     // The used part of the two source rows a destination row lies between, premultiplied
     // once per source row, and their mix for the destination row.
-    const auto columns = static_cast<std::size_t>(lastColumn - firstColumn + 1);
-    upperRow_.resize(columns);
-    lowerRow_.resize(columns);
-    mixedRow_.resize(columns);
-    previousMixedRow_.resize(columns);
-    filteredRow_.resize(static_cast<std::size_t>(area.x1 - area.x0));
     const auto premultiplyRow = [&](int row, std::vector<Premultiplied>& into) {
         const Pixel* source = image.frameRow(frame, row) + firstColumn;
         for (std::size_t i = 0; i < columns; ++i) {
@@ -643,23 +628,19 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     // Tint and alpha are linear, so the texels take them before they are mixed; the solid
     // blend tints the straight colour instead.
     const bool tintTexels = !solid && !(tint.white() && tint.alpha == 255);
-    const SpanOf rowSpan{top, scaleY_, fh};
     for (int py = area.y0; py < area.y1; ++py) {
-        int firstRow = 0;
-        int secondRow = 0;
-        std::uint32_t rowWeight = 0;
-        rowSpan(py, firstRow, secondRow, rowWeight);
-        if (firstRow != upperIndex) {
-            premultiplyRow(firstRow, upperRow_);
-            upperIndex = firstRow;
+        const SmoothSpan& span = rowSpans_[static_cast<std::size_t>(py - area.y0)];
+        if (span.first != upperIndex) {
+            premultiplyRow(span.first, upperRow_);
+            upperIndex = span.first;
         }
-        if (secondRow != lowerIndex) {
-            premultiplyRow(secondRow, lowerRow_);
-            lowerIndex = secondRow;
+        if (span.second != lowerIndex) {
+            premultiplyRow(span.second, lowerRow_);
+            lowerIndex = span.second;
         }
         std::swap(mixedRow_, previousMixedRow_);
         row_ops::mixRows(mixedRow_.data(), upperRow_.data(), lowerRow_.data(),
-                         static_cast<int>(columns), rowWeight);
+                         static_cast<int>(columns), span.weight);
         if (tintTexels) {
             for (Premultiplied& texel : mixedRow_) {
                 texel = pixel_ops::tinted(texel, tint);
@@ -667,25 +648,19 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
         }
         Pixel* d = target_->row(py);
         if (solid) {
-            for (const SmoothRun& run : smoothRuns_) {
-                const Premultiplied& a =
-                    mixedRow_[static_cast<std::size_t>(run.first - firstColumn)];
-                const Premultiplied& b =
-                    mixedRow_[static_cast<std::size_t>(run.second - firstColumn)];
-                const std::uint32_t* weights =
-                    &weights_[static_cast<std::size_t>(run.x0 - area.x0)];
-                for (int i = 0; i < run.x1 - run.x0; ++i) {
-                    d[run.x0 + i] = solidColour(pixel_ops::mix(a, b, weights[i]), tint);
-                }
-            }
+            drawSolidRow(d, area.x0, tint);
             continue;
         }
         // Most rows mix the same texels as the row above (the picture changes slowly, and
-        // its rows are alike): their filtered row is the same.
-        const bool fresh = py == area.y0;
-        if (fresh || std::memcmp(mixedRow_.data(), previousMixedRow_.data(),
-                                 columns * sizeof(Premultiplied)) != 0) {
-            filterRuns(firstColumn, area.x0, fresh);
+        // its rows are alike): most of their filtered row stays as it is.
+        if (py == area.y0) {
+            for (SmoothRun& run : smoothRuns_) {
+                filterRun(run, area.x0);
+            }
+            cutSegments();
+        } else if (std::memcmp(mixedRow_.data(), previousMixedRow_.data(),
+                               columns * sizeof(Premultiplied)) != 0) {
+            refilterChangedRuns(py, area.x0);
         }
         for (const SmoothSegment& segment : smoothSegments_) {
             const Pixel* from = &filteredRow_[static_cast<std::size_t>(segment.x0 - area.x0)];
@@ -699,31 +674,115 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     }
 }
 
-void Graphics::filterRuns(int firstColumn, int x0, bool fresh) {
-    // The runs whose two mixed texels changed are filtered again; the row is then cut into
-    // opaque parts, which are copied, and translucent ones, which are blended. Fully
-    // transparent runs are left out.
-    smoothSegments_.clear();
+int Graphics::planSmoothColumns(const PixelRect& area, double left, int frameWidth) {
+    // Each destination column lies between two source columns; neighbouring destination
+    // columns between the same two form one run, along which the colour goes in a straight
+    // line from one texel to the other. Enlarged many times, as the title's flying logo is,
+    // a run is long and often of one colour.
+    const SpanOf columnSpan{left, scaleX_, frameWidth};
+    weights_.resize(static_cast<std::size_t>(area.x1 - area.x0));
+    smoothRuns_.clear();
+    int firstColumn = frameWidth;
+    int lastColumn = 0;
+    for (int px = area.x0; px < area.x1; ++px) {
+        const SmoothSpan span = columnSpan(px);
+        weights_[static_cast<std::size_t>(px - area.x0)] = span.weight;
+        firstColumn = std::min(firstColumn, span.first);
+        lastColumn = std::max(lastColumn, span.second);
+        if (smoothRuns_.empty() || smoothRuns_.back().first != span.first ||
+            smoothRuns_.back().second != span.second) {
+            smoothRuns_.push_back({span.first, span.second, px, px + 1, -1});
+        } else {
+            smoothRuns_.back().x1 = px + 1;
+        }
+    }
+    // From here on the runs count their texels from the first column used, and each
+    // column knows the runs that use it.
+    const auto columns = static_cast<std::size_t>(lastColumn - firstColumn + 1);
+    columnRuns_.assign(columns, {static_cast<int>(smoothRuns_.size()), 0});
+    for (std::size_t k = 0; k < smoothRuns_.size(); ++k) {
+        SmoothRun& run = smoothRuns_[k];
+        run.first -= firstColumn;
+        run.second -= firstColumn;
+        for (const int column : {run.first, run.second}) {
+            ColumnRuns& uses = columnRuns_[static_cast<std::size_t>(column)];
+            uses.begin = std::min(uses.begin, static_cast<int>(k));
+            uses.end = std::max(uses.end, static_cast<int>(k) + 1);
+        }
+    }
+    upperRow_.resize(columns);
+    lowerRow_.resize(columns);
+    mixedRow_.resize(columns);
+    previousMixedRow_.resize(columns);
+    filteredRow_.resize(static_cast<std::size_t>(area.x1 - area.x0));
+    return firstColumn;
+}
+
+void Graphics::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
     for (const SmoothRun& run : smoothRuns_) {
-        const auto first = static_cast<std::size_t>(run.first - firstColumn);
-        const auto second = static_cast<std::size_t>(run.second - firstColumn);
-        const Premultiplied& a = mixedRow_[first];
-        const Premultiplied& b = mixedRow_[second];
-        const auto offset = static_cast<std::size_t>(run.x0 - x0);
-        const int n = run.x1 - run.x0;
-        if (fresh || !(previousMixedRow_[first] == a) || !(previousMixedRow_[second] == b)) {
-            if (a == b) {
-                row_ops::fill(&filteredRow_[offset], n, (a.ag << 8) | a.rb);
-            } else {
-                row_ops::premultipliedRamp(&filteredRow_[offset], n, a, b, &weights_[offset]);
+        const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first)];
+        const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
+        const std::uint32_t* weights = &weights_[static_cast<std::size_t>(run.x0 - x0)];
+        for (int i = 0; i < run.x1 - run.x0; ++i) {
+            d[run.x0 + i] = solidColour(pixel_ops::mix(a, b, weights[i]), tint);
+        }
+    }
+}
+
+void Graphics::filterRun(SmoothRun& run, int x0) {
+    const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first)];
+    const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
+    const auto offset = static_cast<std::size_t>(run.x0 - x0);
+    const int n = run.x1 - run.x0;
+    if (a == b) {
+        row_ops::fill(&filteredRow_[offset], n, (a.ag << 8) | a.rb);
+    } else {
+        row_ops::premultipliedRamp(&filteredRow_[offset], n, a, b, &weights_[offset]);
+    }
+}
+
+void Graphics::refilterChangedRuns(int py, int x0) {
+    // Only the runs next to a texel that changed since the row above are filtered again;
+    // the row is cut anew only when a texel turns opaque, translucent or transparent. The
+    // texels are compared 64 at a time without a branch: few of them change.
+    bool recut = false;
+    const std::size_t columns = mixedRow_.size();
+    for (std::size_t base = 0; base < columns; base += 64) {
+        const std::size_t count = std::min<std::size_t>(64, columns - base);
+        std::uint64_t changed = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            changed |=
+                static_cast<std::uint64_t>(!(mixedRow_[base + i] == previousMixedRow_[base + i]))
+                << i;
+        }
+        for (; changed != 0; changed &= changed - 1) {
+            const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(changed));
+            recut = recut || coverageOf(mixedRow_[i]) != coverageOf(previousMixedRow_[i]);
+            const ColumnRuns& uses = columnRuns_[i];
+            for (int k = uses.begin; k < uses.end; ++k) {
+                SmoothRun& run = smoothRuns_[static_cast<std::size_t>(k)];
+                if (run.filteredAt != py) {
+                    filterRun(run, x0);
+                    run.filteredAt = py;
+                }
             }
         }
-        const std::uint32_t alphaA = a.ag >> 16;
-        const std::uint32_t alphaB = b.ag >> 16;
-        if (alphaA == 0 && alphaB == 0) {
+    }
+    if (recut) {
+        cutSegments();
+    }
+}
+
+void Graphics::cutSegments() {
+    // Opaque parts are copied, translucent ones blended; fully transparent runs are left out.
+    smoothSegments_.clear();
+    for (const SmoothRun& run : smoothRuns_) {
+        const Coverage a = coverageOf(mixedRow_[static_cast<std::size_t>(run.first)]);
+        const Coverage b = coverageOf(mixedRow_[static_cast<std::size_t>(run.second)]);
+        if (a == Coverage::None && b == Coverage::None) {
             continue;
         }
-        const bool opaque = alphaA == 255 && alphaB == 255;
+        const bool opaque = a == Coverage::Full && b == Coverage::Full;
         if (!smoothSegments_.empty() && smoothSegments_.back().x1 == run.x0 &&
             smoothSegments_.back().opaque == opaque) {
             smoothSegments_.back().x1 = run.x1;

@@ -21,6 +21,14 @@ struct Viewport {
     int height = 0;
 };
 
+// Where a destination pixel of a filtered draw falls between two source texels along one
+// axis: the two, and how far towards the second, in 256ths.
+struct SmoothSpan {
+    int first;
+    int second;
+    std::uint32_t weight;
+};
+
 class Graphics {
   public:
     // Draws into the target; the target must outlive the graphics.
@@ -127,11 +135,19 @@ class Graphics {
         int x1;
     };
     // Destination columns [x0, x1) that lie between the same two source columns.
+    // Counted from the first source column the draw uses; filteredAt is the destination
+    // row the run was last filtered for.
     struct SmoothRun {
         int first;
         int second;
         int x0;
         int x1;
+        int filteredAt;
+    };
+    // The runs [begin, end) that use a source column.
+    struct ColumnRuns {
+        int begin;
+        int end;
     };
 
     // Destination columns [x0, x1) of a filtered row that are blended alike: copied when
@@ -180,7 +196,13 @@ class Graphics {
     PixelRect scaledArea(const Image& image, double left, double top, const PixelRect& clip) const;
     void drawScaled(const Image& image, int frame, double left, double top, const PixelRect& clip);
     void drawSmooth(const Image& image, int frame, double left, double top, const PixelRect& clip);
-    void filterRuns(int firstColumn, int x0, bool fresh);
+    // Maps the destination columns of a filtered draw to runs; returns the first source
+    // column used.
+    int planSmoothColumns(const PixelRect& area, double left, int frameWidth);
+    void drawSolidRow(Pixel* d, int x0, const pixel_ops::Tint& tint) const;
+    void filterRun(SmoothRun& run, int x0);
+    void refilterChangedRuns(int py, int x0);
+    void cutSegments();
 
     Image* target_;
     int red_ = 255;
@@ -201,6 +223,8 @@ class Graphics {
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
     std::vector<SmoothRun> smoothRuns_;
+    std::vector<ColumnRuns> columnRuns_;
+    std::vector<SmoothSpan> rowSpans_;
     std::vector<std::uint32_t> weights_;
     std::vector<pixel_ops::Premultiplied> upperRow_;
     std::vector<pixel_ops::Premultiplied> lowerRow_;

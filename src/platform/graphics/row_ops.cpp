@@ -136,12 +136,28 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
            (((src >> 8) & 0x00FF00FFu) + reinterpret_cast<Words>(dstAg)) << 8;
 }
 
-[[gnu::always_inline]] inline void premultipliedRampBlock(Words* out, int i,
-                                                          pixel_ops::Premultiplied a,
-                                                          pixel_ops::Premultiplied b,
+// A mix on 16-bit lanes as a start and a step: first * 256 + (second - first) * w, rounded.
+// The difference wraps around, but the sum is the true one, which fits in a lane.
+struct LaneRamp {
+    HalfWords start;
+    HalfWords step;
+};
+
+[[gnu::always_inline]] inline void laneRamp(LaneRamp* ramp, std::uint32_t first,
+                                            std::uint32_t second) {
+    const auto a = reinterpret_cast<HalfWords>(Words{} + first);
+    const auto b = reinterpret_cast<HalfWords>(Words{} + second);
+    ramp->start = (a << 8) + 0x80;
+    ramp->step = b - a;
+}
+
+[[gnu::always_inline]] inline void premultipliedRampBlock(Words* out, int i, const LaneRamp* rb,
+                                                          const LaneRamp* ag,
                                                           const std::uint32_t* weights) {
     const HalfWords w = laneWeights(weights + i);
-    *out = mixLanes(a.rb, b.rb, w) | (mixLanes(a.ag, b.ag, w) << 8);
+    const HalfWords redBlue = (rb->step * w + rb->start) >> 8;
+    const HalfWords alphaGreen = (ag->step * w + ag->start) >> 8;
+    *out = reinterpret_cast<Words>(redBlue) | (reinterpret_cast<Words>(alphaGreen) << 8);
 }
 
 constexpr Pixel kOpaqueBlack = 0xFF000000u;
@@ -158,10 +174,14 @@ premultipliedRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a,
         }
         return;
     }
+    LaneRamp rb;
+    LaneRamp ag;
+    laneRamp(&rb, a.rb, b.rb);
+    laneRamp(&ag, a.ag, b.ag);
     for (int i = 0;; i += kLanes) {
         const int at = std::min(i, n - kLanes);
         Words out;
-        premultipliedRampBlock(&out, at, a, b, weights);
+        premultipliedRampBlock(&out, at, &rb, &ag, weights);
         std::memcpy(d + at, &out, sizeof out);
         if (at == n - kLanes) {
             return;
