@@ -1,11 +1,12 @@
-// The vectorised ramps give, pixel for pixel, what the per-pixel arithmetic gives, for rows
-// of every length around the vector width and for every kind of texel.
+// The vectorised row operations of filtered drawing give, pixel for pixel, what the per-pixel
+// arithmetic gives, for rows of every length around the vector width and every kind of texel.
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/row_ops.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -48,6 +49,15 @@ Row someRow(Numbers& numbers, int n) {
     return row;
 }
 
+// A premultiplied pixel as the filtered row holds it: alpha in the top byte.
+Pixel packed(const pixel_ops::Premultiplied& p) {
+    return (p.ag << 8) | p.rb;
+}
+
+pixel_ops::Premultiplied unpacked(Pixel p) {
+    return {(p >> 8) & 0x00FF00FFu, p & 0x00FF00FFu};
+}
+
 TEST(RowOps, RampsMatchThePerPixelArithmetic) {
     Numbers numbers;
     for (int n = 0; n <= 40; ++n) {
@@ -56,21 +66,74 @@ TEST(RowOps, RampsMatchThePerPixelArithmetic) {
             const pixel_ops::Premultiplied b = pixel_ops::premultiply(somePixel(numbers));
             Row row = someRow(numbers, n);
 
-            std::vector<Pixel> blended = row.target;
-            row_ops::blendRamp(blended.data(), n, a, b, row.weights.data());
-            std::vector<Pixel> opaque = row.target;
-            row_ops::opaqueRamp(opaque.data(), n, a, b, row.weights.data());
-
+            std::vector<Pixel> ramp = row.target;
+            row_ops::premultipliedRamp(ramp.data(), n, a, b, row.weights.data());
             for (int i = 0; i < n; ++i) {
-                const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, row.weights[i]);
-                EXPECT_EQ(blended[i], pixel_ops::over(p, row.target[i]))
-                    << "blend, " << n << " pixels, at " << i;
-                EXPECT_EQ(opaque[i], 0xFF000000u | p.rb | ((p.ag & 0xFFu) << 8))
-                    << "opaque, " << n << " pixels, at " << i;
+                EXPECT_EQ(ramp[i], packed(pixel_ops::mix(a, b, row.weights[i])))
+                    << n << " pixels, at " << i;
             }
         }
     }
 }
+
+TEST(RowOps, MixedRowsMatchThePerTexelArithmetic) {
+    Numbers numbers;
+    for (int n = 0; n <= 20; ++n) {
+        for (const std::uint32_t w : {0u, 1u, 128u, 255u, 256u}) {
+            std::vector<pixel_ops::Premultiplied> upper;
+            std::vector<pixel_ops::Premultiplied> lower;
+            for (int i = 0; i < n; ++i) {
+                upper.push_back(pixel_ops::premultiply(somePixel(numbers)));
+                lower.push_back(pixel_ops::premultiply(somePixel(numbers)));
+            }
+            std::vector<pixel_ops::Premultiplied> mixed(static_cast<std::size_t>(n));
+            row_ops::mixRows(mixed.data(), upper.data(), lower.data(), n, w);
+            for (std::size_t i = 0; i < mixed.size(); ++i) {
+                const pixel_ops::Premultiplied want = pixel_ops::mix(upper[i], lower[i], w);
+                EXPECT_EQ(mixed[i].ag, want.ag) << n << " texels, weight " << w << ", at " << i;
+                EXPECT_EQ(mixed[i].rb, want.rb) << n << " texels, weight " << w << ", at " << i;
+            }
+        }
+    }
+}
+
+// Rows wholly on opaque black take a shortcut; rows with a few other pixels on it, and
+// rows of anything, must come out as the per-pixel blend all the same.
+struct Underneath {
+    const char* name;
+    int everyNth; // 0: all black; 1: nothing black
+};
+
+class BlendPremultiplied : public ::testing::TestWithParam<Underneath> {};
+
+TEST_P(BlendPremultiplied, MatchesThePerPixelArithmetic) {
+    Numbers numbers;
+    for (int n = 0; n <= 40; ++n) {
+        for (int round = 0; round < 20; ++round) {
+            std::vector<Pixel> source;
+            std::vector<Pixel> target;
+            for (int i = 0; i < n; ++i) {
+                source.push_back(packed(pixel_ops::premultiply(somePixel(numbers))));
+                const int every = GetParam().everyNth;
+                const bool other = every != 0 && static_cast<int>(numbers.next() % every) == 0;
+                target.push_back(other ? somePixel(numbers) : 0xFF000000u);
+            }
+            std::vector<Pixel> blended = target;
+            row_ops::blendPremultiplied(blended.data(), source.data(), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(blended[i], pixel_ops::over(unpacked(source[i]), target[i]))
+                    << n << " pixels, at " << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BlendPremultiplied,
+                         ::testing::Values(Underneath{"AllBlack", 0}, Underneath{"FewOthers", 29},
+                                           Underneath{"Anything", 1}),
+                         [](const ::testing::TestParamInfo<Underneath>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace platform

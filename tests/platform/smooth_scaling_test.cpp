@@ -44,8 +44,17 @@ TEST_F(SmoothScaling, ColoursBlendBetweenTexels) {
 }
 
 // Rows that mix the same texels are alike, and one may be taken from the row above; drawn a
-// row at a time, where there is no row above, the picture must come out the same.
-TEST(SmoothScalingRows, WholeDrawMatchesOneRowAtATime) {
+// row at a time, where there is no row above, the picture must come out the same. Over a
+// cleared canvas with a few stars on it, the translucent parts take a shortcut where the
+// canvas is black.
+struct Backdrop {
+    const char* name;
+    Pixel (*pixel)(int x, int y);
+};
+
+class SmoothScalingRows : public ::testing::TestWithParam<Backdrop> {};
+
+TEST_P(SmoothScalingRows, WholeDrawMatchesOneRowAtATime) {
     Image picture(4, 3);
     const Pixel colours[] = {makePixel(200, 10, 10), makePixel(10, 200, 10),
                              makePixel(10, 10, 200, 120), makePixel(250, 250, 0)};
@@ -60,7 +69,7 @@ TEST(SmoothScalingRows, WholeDrawMatchesOneRowAtATime) {
     Image whole(60, 40);
     for (int y = 0; y < whole.height(); ++y) {
         for (int x = 0; x < whole.width(); ++x) {
-            whole.setPixel(x, y, makePixel(3 * x, 5 * y, 77));
+            whole.setPixel(x, y, GetParam().pixel(x, y));
         }
     }
     Image rows = whole;
@@ -81,6 +90,21 @@ TEST(SmoothScalingRows, WholeDrawMatchesOneRowAtATime) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backdrops, SmoothScalingRows,
+                         ::testing::Values(Backdrop{"Gradient",
+                                                    [](int x, int y) {
+                                                        return makePixel(3 * x, 5 * y, 77);
+                                                    }},
+                                           Backdrop{"BlackWithStars",
+                                                    [](int x, int y) {
+                                                        return (x * 7 + y * 13) % 23 == 0
+                                                                   ? makePixel(255, 255, 255)
+                                                                   : makePixel(0, 0, 0);
+                                                    }}),
+                         [](const ::testing::TestParamInfo<Backdrop>& info) {
+                             return test_names::identifier(info.param.name);
+                         });
 
 TEST_F(SmoothScaling, TransparentNeighboursFadeWithoutDarkening) {
     Image dot(2, 1);

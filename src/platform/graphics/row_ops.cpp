@@ -83,44 +83,6 @@ using HalfWords = std::uint16_t __attribute__((vector_size(32)));
     return reinterpret_cast<HalfWords>(w | (w << 16));
 }
 
-// pixel_ops::mixLanes on 16-bit lanes: a lane's sum stays below 256 * 256 (weights are at most
-// 256), so the lanes never carry into each other, just as in the 32-bit form.
-[[gnu::always_inline]] inline Words mixLanes(std::uint32_t first, std::uint32_t second,
-                                             HalfWords w) {
-    const auto a = reinterpret_cast<HalfWords>(Words{} + first);
-    const auto b = reinterpret_cast<HalfWords>(Words{} + second);
-    return reinterpret_cast<Words>((a * (256 - w) + b * w + 0x80) >> 8);
-}
-
-// The ramp's eight pixels from i over the row: each one's mix of a and b, blended over
-// what is there. The block comes back through out: clang refuses a returned vector in the
-// plain clone of a function that is also built for AVX2.
-[[gnu::always_inline]] inline void blendRampBlock(Words* out, const Pixel* d, int i,
-                                                  pixel_ops::Premultiplied a,
-                                                  pixel_ops::Premultiplied b,
-                                                  const std::uint32_t* weights) {
-    const HalfWords w = laneWeights(weights + i);
-    const Words rb = mixLanes(a.rb, b.rb, w);
-    const Words ag = mixLanes(a.ag, b.ag, w);
-    // pixel_ops::over, lane for lane.
-    const Words inverse = 255 - (ag >> 16);
-    const auto inverseLanes = reinterpret_cast<HalfWords>(inverse | (inverse << 16));
-    Words dst;
-    std::memcpy(&dst, d + i, sizeof dst);
-    HalfWords dstRb = reinterpret_cast<HalfWords>(dst & 0x00FF00FFu) * inverseLanes + 0x80;
-    HalfWords dstAg = reinterpret_cast<HalfWords>((dst >> 8) & 0x00FF00FFu) * inverseLanes + 0x80;
-    dstRb = (dstRb + (dstRb >> 8)) >> 8;
-    dstAg = (dstAg + (dstAg >> 8)) >> 8;
-    *out = (rb + reinterpret_cast<Words>(dstRb)) | ((ag + reinterpret_cast<Words>(dstAg)) << 8);
-}
-
-[[gnu::always_inline]] inline void opaqueRampBlock(Words* out, int i, pixel_ops::Premultiplied a,
-                                                   pixel_ops::Premultiplied b,
-                                                   const std::uint32_t* weights) {
-    const HalfWords w = laneWeights(weights + i);
-    *out = 0xFF000000u | mixLanes(a.rb, b.rb, w) | ((mixLanes(a.ag, b.ag, w) & 0xFFu) << 8);
-}
-
 // Eight premultiplied pixels over eight of the row, as pixel_ops::over does.
 [[gnu::always_inline]] inline void overBlock(Words* out, const Words* source,
                                              const Words* destination) {
@@ -274,58 +236,6 @@ const RowBlend blendPremultipliedRow = [] {
 
 void blendPremultiplied(Pixel* d, const Pixel* s, int n) {
     blendPremultipliedRow(d, s, n);
-}
-
-__attribute__((target_clones("avx2", "default"))) void
-blendRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
-          const std::uint32_t* __restrict weights) {
-    if (n < kLanes) {
-        for (int i = 0; i < n; ++i) {
-            d[i] = pixel_ops::over(pixel_ops::mix(a, b, weights[i]), d[i]);
-        }
-        return;
-    }
-    int i = 0;
-    for (; i + kLanes <= n; i += kLanes) {
-        Words out;
-        blendRampBlock(&out, d, i, a, b, weights);
-        std::memcpy(d + i, &out, sizeof out);
-    }
-    if (i < n) {
-        // The last pixels as the end of a block that reaches back over blended ones; those
-        // keep what they have.
-        const int last = n - kLanes;
-        const auto fresh = reinterpret_cast<Words>(Words{0, 1, 2, 3, 4, 5, 6, 7} >=
-                                                   Words{} + static_cast<std::uint32_t>(i - last));
-        Words kept;
-        std::memcpy(&kept, d + last, sizeof kept);
-        Words blended;
-        blendRampBlock(&blended, d, last, a, b, weights);
-        const Words out = (blended & fresh) | (kept & ~fresh);
-        std::memcpy(d + last, &out, sizeof out);
-    }
-}
-
-__attribute__((target_clones("avx2", "default"))) void
-opaqueRamp(Pixel* __restrict d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
-           const std::uint32_t* __restrict weights) {
-    if (n < kLanes) {
-        for (int i = 0; i < n; ++i) {
-            const pixel_ops::Premultiplied p = pixel_ops::mix(a, b, weights[i]);
-            d[i] = 0xFF000000u | p.rb | ((p.ag & 0xFFu) << 8);
-        }
-        return;
-    }
-    // The last block ends at the row's end, over pixels already written with the same.
-    for (int i = 0;; i += kLanes) {
-        const int at = std::min(i, n - kLanes);
-        Words out;
-        opaqueRampBlock(&out, at, a, b, weights);
-        std::memcpy(d + at, &out, sizeof out);
-        if (at == n - kLanes) {
-            return;
-        }
-    }
 }
 
 } // namespace platform::row_ops

@@ -31,14 +31,8 @@ inline void blendTintedShort(Pixel* d, const Pixel* s, int n, const pixel_ops::T
 // Two rows of premultiplied texels mixed, each w / 256 of the way from upper to lower.
 void mixRows(pixel_ops::Premultiplied* out, const pixel_ops::Premultiplied* upper,
              const pixel_ops::Premultiplied* lower, int n, std::uint32_t w);
-// Premultiplied texels from a towards b, each pixel weights[i] / 256 of the way, over the
-// row.
-void blendRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
-               const std::uint32_t* weights);
-// The same between two opaque texels: the row is only written.
-void opaqueRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
-                const std::uint32_t* weights);
-// The same mixes written as premultiplied pixels (alpha in the top byte), nothing blended.
+// Premultiplied texels from a towards b, each pixel weights[i] / 256 of the way, written as
+// premultiplied pixels (alpha in the top byte).
 void premultipliedRamp(Pixel* d, int n, pixel_ops::Premultiplied a, pixel_ops::Premultiplied b,
                        const std::uint32_t* weights);
 // A row of premultiplied pixels over the row. Where the row is opaque black, as a cleared
