@@ -1,5 +1,6 @@
 // A frame sampled once at a scale draws, at scale 1, exactly what the frame draws at that
 // scale, wherever it is placed and whatever the colour, alpha, blend and viewport.
+#include "common/busy_background.h"
 #include "common/same_pixels.h"
 #include "platform/graphics/graphics.h"
 
@@ -21,16 +22,6 @@ Image logo() {
     }
     image.setFrames(7, 5, 2);
     image.setHandle(3, 1);
-    return image;
-}
-
-Image background() {
-    Image image(24, 16);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, makePixel(11 * x, 15 * y, 7 * (x + y), 120 + 5 * x));
-        }
-    }
     return image;
 }
 
@@ -56,7 +47,7 @@ class SampledMatchesScaledDraw : public ::testing::TestWithParam<SampledCase> {}
 TEST_P(SampledMatchesScaledDraw, PixelByPixel) {
     const SampledCase& c = GetParam();
     const Image image = logo();
-    Image expected = background();
+    Image expected = testing_support::busyBackground();
     Image actual = expected;
     Graphics reference(expected);
     Graphics graphics(actual);

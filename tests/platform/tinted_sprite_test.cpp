@@ -1,5 +1,6 @@
 // A tinted sprite draws exactly what drawImage draws under the sprite's colour, wherever it
 // lands and whatever the drawing state, and a batch of sprites what they draw one by one.
+#include "common/busy_background.h"
 #include "common/same_pixels.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/tinted_sprite.h"
@@ -27,17 +28,6 @@ Image softSprite() {
     return image;
 }
 
-// A back buffer whose pixels all differ, not all opaque.
-Image background() {
-    Image image(24, 16);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, makePixel(11 * x, 15 * y, 7 * (x + y), 120 + 5 * x));
-        }
-    }
-    return image;
-}
-
 struct SpriteCase {
     const char* name;
     float x;
@@ -59,7 +49,7 @@ class SpriteMatchesDrawImage : public ::testing::TestWithParam<SpriteCase> {};
 TEST_P(SpriteMatchesDrawImage, PixelByPixel) {
     const SpriteCase& c = GetParam();
     const Image image = softSprite();
-    Image expected = background();
+    Image expected = testing_support::busyBackground();
     Image actual = expected;
     Graphics reference(expected);
     Graphics graphics(actual);
@@ -117,7 +107,7 @@ TEST(DrawSprites, DrawsLikeOneAfterAnother) {
                               static_cast<float>((i * 7) % 30 - 3),
                               static_cast<float>(i % 19 - 2)});
     }
-    Image expected = background();
+    Image expected = testing_support::busyBackground();
     Image actual = expected;
     Graphics reference(expected);
     for (const Graphics::SpritePlacement& p : placements) {

@@ -37,8 +37,8 @@ class DamageList {
             forget();
             return;
         }
-        // Text comes a span at a time, left to right: a span on the same rows that starts
-        // a little after the last one ends widens it.
+        // The glyphs of a line and the blocks of a board row come one after another on the
+        // same rows: one that starts a little after the last one ends widens it.
         if (!rects_.empty()) {
             Rect& last = rects_.back();
             if (last.y0 == y0 && last.y1 == y1 && x0 <= last.x1 + kMergeGap &&
