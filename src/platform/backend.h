@@ -3,6 +3,7 @@
 
 #include "platform/graphics/image.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -68,6 +69,12 @@ class Backend {
 
     // Shows the back buffer (0xAARRGGBB words, alpha ignored).
     virtual void present(const Image& backBuffer) = 0;
+    // Draws a frame straight into the pixels that are shown, and shows them: no frame is
+    // copied. draw gets those pixels, and whether they are fresh (not the last frame it
+    // drew there). False, with draw not called, where they cannot be lent; the frame then
+    // goes through a back buffer and present.
+    using DrawInPlace = std::function<void(Image& shown, bool fresh)>;
+    virtual bool drawInPlace(const DrawInPlace& draw) { return false; }
 
     // Modal message box captioned with the title; answers a MessageAnswer.
     virtual int messageBox(const std::string& caption, const std::string& text,

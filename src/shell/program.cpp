@@ -343,14 +343,13 @@ void Program::paintScreen() {
 }
 
 void Program::paintFrame() {
-    platform::Graphics& graphics = mainCanvas->graphics();
-    mainCanvas->beginFrame();
-    graphics.clear();
-    backdrop->drawBackdrop(graphics);
-    paintScreen();
-    backdrop->drawPlayFrame(graphics);
-    backdrop->drawMakerLogo(graphics);
-    mainCanvas->present();
+    mainCanvas->drawFrame([this](platform::Graphics& graphics) {
+        graphics.clear();
+        backdrop->drawBackdrop(graphics);
+        paintScreen();
+        backdrop->drawPlayFrame(graphics);
+        backdrop->drawMakerLogo(graphics);
+    });
 }
 
 void Program::handleScreenInput() {

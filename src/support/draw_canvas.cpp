@@ -1,6 +1,7 @@
 // The drawing canvas that fills the window's client area, with its back buffer.
 #include "support/draw_canvas.h"
 
+#include "platform/backend.h"
 #include "support/app_window.h"
 #include "support/rate_timer.h"
 #include "support/support_library.h"
@@ -71,11 +72,32 @@ int DrawCanvas::filterEvent(int frameRate) {
     return event.source == gadget ? event.kind : 0;
 }
 
-void DrawCanvas::beginFrame() {
-    unseen_ = !library_.platform().backend().canvasExposed();
+void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw) {
+    platform::Backend& backend = library_.platform().backend();
+    unseen_ = !backend.canvasExposed();
     if (unseen_) {
         graphics_.setViewport(0, 0, 0, 0);
+        draw(graphics_);
+        present();
+        return;
     }
+    const bool lent = backend.drawInPlace([&](platform::Image& shown, bool fresh) {
+        // What the last frame drew there is cleared by the next clear alone.
+        if (fresh || &shown != &graphics_.target()) {
+            graphics_.setTarget(shown);
+        }
+        draw(graphics_);
+    });
+    if (lent) {
+        library_.frameHook();
+        return;
+    }
+    fitBackBuffer();
+    if (&graphics_.target() != &backBuffer_) {
+        graphics_.setTarget(backBuffer_);
+    }
+    draw(graphics_);
+    present();
 }
 
 void DrawCanvas::present() {

@@ -5,6 +5,8 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/image.h"
 
+#include <functional>
+
 namespace support {
 
 class AppWindow;
@@ -22,17 +24,17 @@ class DrawCanvas {
     // The paint code when a frame is due, else the event's kind when it comes from the
     // canvas, else 0.
     int filterEvent(int frameRate);
-    // Before a frame is drawn. While nobody can see the canvas, every screen still runs its
-    // frame, so animations and rules keep their pace, but all drawing is clipped away.
-    void beginFrame();
-    // Shows the frame; a frame drawn unseen only moves the frame clock on.
+    // Draws a frame with draw and shows it: straight into the pixels the window shows where
+    // the backend lends them, else into the back buffer, which is then presented. While
+    // nobody can see the canvas, every screen still runs its frame, so animations and rules
+    // keep their pace, but all drawing is clipped away.
+    void drawFrame(const std::function<void(platform::Graphics&)>& draw);
+    // Shows the back buffer; a frame drawn unseen only moves the frame clock on.
     void present();
 
-    // The back buffer takes the canvas's size when it is next drawn on.
-    platform::Graphics& graphics() {
-        fitBackBuffer();
-        return graphics_;
-    }
+    // Draws on the frame being drawn, or reads the last one.
+    platform::Graphics& graphics() { return graphics_; }
+    // The back buffer takes the canvas's size when it is next used.
     platform::Image& backBuffer() {
         fitBackBuffer();
         return backBuffer_;

@@ -141,5 +141,31 @@ TEST_F(DamageTracking, ANewTargetIsClearedWhole) {
     testing_support::expectSamePixels(fresh, freshWhole);
 }
 
+TEST_F(DamageTracking, AViewInAWiderImageGetsTheSameFramesAndLeavesTheRestAlone) {
+    // The shown pixels of a window: our part of rows that go on beyond it.
+    constexpr int kStride = kWidth + 13;
+    constexpr Pixel kOutside = 0xFF00FF00u;
+    std::vector<Pixel> window(static_cast<std::size_t>(kStride) * kHeight, kOutside);
+    Image view = Image::view(window.data(), kWidth, kHeight, kStride);
+    view.fill(makePixel(255, 0, 255));
+    whole.fill(makePixel(255, 0, 255));
+    trackedGraphics.setTarget(view);
+    int n = 0;
+    for (std::size_t later = 0; later < frames().size(); ++later) {
+        for (std::size_t earlier = 0; earlier < frames().size(); ++earlier) {
+            drawFrame(earlier, n++);
+            drawFrame(later, n++);
+        }
+        SCOPED_TRACE("frames up to " + std::to_string(later));
+        testing_support::expectSamePixels(view, whole);
+    }
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = kWidth; x < kStride; ++x) {
+            ASSERT_EQ(window[static_cast<std::size_t>(y) * kStride + x], kOutside)
+                << "at " << x << "," << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace platform

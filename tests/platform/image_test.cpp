@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -22,6 +25,26 @@ TEST(Image, NegativeSizeGivesEmptyImageWithoutFrames) {
     EXPECT_TRUE(image.empty());
     EXPECT_EQ(image.frameCount(), 0);
     EXPECT_FALSE(image.validFrame(0));
+}
+
+TEST(Image, AViewReadsAndWritesTheLentRowsAndACopyOwnsItsPixels) {
+    std::vector<Pixel> lent = {1, 2, 3, 90, 4, 5, 6, 91};
+    Image view = Image::view(lent.data(), 3, 2, 4);
+    EXPECT_EQ(view.stride(), 4);
+    EXPECT_EQ(view.pixel(0, 1), 4u);
+    view.setPixel(2, 1, 7);
+    EXPECT_EQ(lent[6], 7u);
+
+    Image copy = view;
+    EXPECT_EQ(copy.stride(), 3);
+    EXPECT_EQ(copy.pixel(2, 1), 7u);
+    copy.setPixel(0, 0, 8);
+    EXPECT_EQ(lent[0], 1u);
+
+    Image moved = std::move(view);
+    EXPECT_EQ(moved.pixels(), lent.data());
+    EXPECT_TRUE(view.empty());
+    EXPECT_TRUE(Image::view(lent.data(), 5, 2, 4).empty()); // rows longer than the stride
 }
 
 TEST(Image, PixelComponentsRoundTrip) {

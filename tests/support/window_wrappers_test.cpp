@@ -1,5 +1,6 @@
 // The window, menu and canvas wrappers and the frame timing on the headless backend.
 #include "common/case_names.h"
+#include "common/same_pixels.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -12,6 +13,9 @@
 #include "support/support_library.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace support {
 namespace {
@@ -185,6 +189,48 @@ TEST_F(Wrappers, ApplyShapeReportsClientSizeAndResizeEventsUpdateTheShape) {
     EXPECT_EQ(canvas.width, 660);
     EXPECT_EQ(canvas.height, 480);
     EXPECT_EQ(canvas.backBuffer().width(), 660);
+}
+
+// Frames drawn straight into the shown pixels, as in a window, and the same frames drawn
+// through the back buffer and presented; a resize in the middle brings new shown pixels.
+TEST_F(Wrappers, FramesDrawnInPlaceMatchFramesThroughTheBackBuffer) {
+    const auto drawFrames = [this](bool lend) {
+        backend_->setLendsFrames(lend);
+        AppWindow window = makeWindow(0, 0, 200, 170);
+        DrawCanvas canvas(library, 0, 0, window.clientWidth, window.clientHeight, window);
+        std::vector<platform::Image> shown;
+        int draws = 0;
+        for (int n = 0; n < 12; ++n) {
+            if (n == 5) {
+                backend_->setWindowShape({0, 0, 150, 130});
+                canvas.refreshCanvas();
+            }
+            backend_->setExposed(n != 8);
+            canvas.drawFrame([&](platform::Graphics& g) {
+                ++draws;
+                g.setClearColor(0, 0, n == 3 ? 90 : 0);
+                g.clear();
+                g.setColor(200, 40 + 10 * n, 90);
+                g.setAlpha(n % 2 == 0 ? 1.0f : 0.5f);
+                g.drawRect(7.0f * n, 3.0f * n, 40.0f, 25.0f);
+                g.setAlpha(1.0f);
+                g.drawText("Quon", 100.0f - 6.0f * n, 60.0f);
+            });
+            shown.push_back(backend_->lastFrame());
+        }
+        EXPECT_EQ(draws, 12);
+        return shown;
+    };
+    const std::vector<platform::Image> inPlace = drawFrames(true);
+    const std::vector<platform::Image> copied = drawFrames(false);
+    ASSERT_EQ(inPlace.size(), copied.size());
+    for (std::size_t i = 0; i < inPlace.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        ASSERT_EQ(inPlace[i].width(), copied[i].width());
+        ASSERT_EQ(inPlace[i].height(), copied[i].height());
+        testing_support::expectSamePixels(inPlace[i], copied[i]);
+    }
+    EXPECT_EQ(inPlace.back().width(), 150);
 }
 
 TEST_F(Wrappers, WaitEventSleepsAfterEveryPoll) {

@@ -132,14 +132,14 @@ int Graphics::currentAlpha255() const {
 }
 
 void Graphics::fill(const PixelRect& rect, Pixel color) {
-    if (rect.x0 == 0 && rect.x1 == target_->width()) {
+    if (rect.x0 == 0 && rect.x1 == target_->width() && target_->stride() == target_->width()) {
         row_ops::fill(target_->row(rect.y0), (rect.y1 - rect.y0) * target_->width(), color);
         return;
     }
     const int n = rect.x1 - rect.x0;
     if (n <= kShortRow) {
         // Glyph strokes and stars: a call per row would cost more than the row.
-        const std::ptrdiff_t stride = target_->width();
+        const std::ptrdiff_t stride = target_->stride();
         Pixel* d = target_->row(rect.y0) + rect.x0;
         for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
             std::fill(d, d + n, color);
@@ -167,13 +167,14 @@ void Graphics::clearMarks(Pixel color) {
     // wider than it is: the narrow ones (stars, glyph strokes) in whole aligned blocks.
     constexpr int kBlock = 8;
     const int width = target_->width();
+    const std::ptrdiff_t stride = target_->stride();
     for (const DamageList::Rect& r : damage_.rects()) {
         const int x0 = r.x0 & ~(kBlock - 1);
         Pixel* d = target_->row(r.y0) + x0;
         if (r.x1 - x0 <= kBlock && x0 + kBlock <= width) {
-            fillColumns<kBlock>(d, width, r.y1 - r.y0, color);
+            fillColumns<kBlock>(d, stride, r.y1 - r.y0, color);
         } else if (r.x1 - x0 <= 2 * kBlock && x0 + 2 * kBlock <= width) {
-            fillColumns<2 * kBlock>(d, width, r.y1 - r.y0, color);
+            fillColumns<2 * kBlock>(d, stride, r.y1 - r.y0, color);
         } else {
             fill({r.x0, r.y0, r.x1, r.y1}, color);
         }
@@ -250,7 +251,7 @@ void Graphics::fillNarrow(const PixelRect& rect, Pixel color, int alpha255) {
         return;
     }
     const int n = rect.x1 - rect.x0;
-    const std::ptrdiff_t stride = target_->width();
+    const std::ptrdiff_t stride = target_->stride();
     Pixel* d = target_->row(rect.y0) + rect.x0;
     if (alpha255 >= 255) {
         for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
@@ -354,7 +355,7 @@ void Graphics::blendSprite(const TintedSprite& sprite, const SpriteCorner& corne
     const bool blockFits = left >= 0 && left <= target_->width() - sprite.blockWidth();
     if (blockFits && top >= clip.y0 && top <= clip.y1 - sprite.height() &&
         left + sprite.visibleFirst() >= clip.x0 && left + sprite.visibleEnd() <= clip.x1) {
-        sprite.blendAll(target_->row(top) + left, target_->width());
+        sprite.blendAll(target_->row(top) + left, target_->stride());
         return;
     }
     const int firstRow = std::max(clip.y0 - top, 0);
@@ -384,7 +385,7 @@ void Graphics::prefetchSprite(const TintedSprite& sprite, const SpriteCorner& co
     const int left = std::clamp(corner.left, clip.x0, clip.x1 - 1);
     const int y1 = std::min(corner.top + sprite.height(), clip.y1);
     const Pixel* pixels = std::as_const(*target_).pixels();
-    const std::ptrdiff_t stride = target_->width();
+    const std::ptrdiff_t stride = target_->stride();
     for (int y = std::max(corner.top, clip.y0); y < y1; ++y) {
         __builtin_prefetch(pixels + y * stride + left, 1);
     }
@@ -438,7 +439,7 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     const Pixel* s = image.frameRow(frame, y0 - top) + sourceX;
     Pixel* d = target_->row(y0) + x0;
     const std::ptrdiff_t sourceStride = image.width();
-    const std::ptrdiff_t targetStride = target_->width();
+    const std::ptrdiff_t targetStride = target_->stride();
     for (int y = y0; y < y1; ++y, s += sourceStride, d += targetStride) {
         if (plain) {
             row_ops::copy(d, s, n);

@@ -3,17 +3,90 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace platform {
 
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0),
+      data_(pixels_.data()), stride_(width_) {
     setFrames(width_, height_, 1);
 }
 
+Image Image::view(Pixel* pixels, int width, int height, int stride) {
+    Image image;
+    if (pixels == nullptr || width <= 0 || height <= 0 || stride < width) {
+        return image;
+    }
+    image.width_ = image.frameWidth_ = width;
+    image.height_ = image.frameHeight_ = height;
+    image.frameCount_ = 1;
+    image.data_ = pixels;
+    image.stride_ = stride;
+    // What is known of the alpha is worked out only if the view is ever drawn from.
+    image.runsStale_ = true;
+    return image;
+}
+
+void Image::copyLayout(const Image& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    frameWidth_ = other.frameWidth_;
+    frameHeight_ = other.frameHeight_;
+    frameCount_ = other.frameCount_;
+    framesPerRow_ = other.framesPerRow_;
+    handleX_ = other.handleX_;
+    handleY_ = other.handleY_;
+    runsStale_ = other.runsStale_;
+    opaque_ = other.opaque_;
+    frameOpaque_ = other.frameOpaque_;
+    rowRuns_ = other.rowRuns_;
+}
+
+Image::Image(const Image& other) {
+    *this = other;
+}
+
+Image& Image::operator=(const Image& other) {
+    if (this == &other) {
+        return *this;
+    }
+    copyLayout(other);
+    const std::size_t width = static_cast<std::size_t>(std::max(width_, 0));
+    pixels_.resize(width * static_cast<std::size_t>(std::max(height_, 0)));
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(other.row(y), width, pixels_.data() + y * width);
+    }
+    data_ = pixels_.data();
+    stride_ = width_;
+    return *this;
+}
+
+Image::Image(Image&& other) noexcept {
+    *this = std::move(other);
+}
+
+Image& Image::operator=(Image&& other) noexcept {
+    if (this == &other) {
+        return *this;
+    }
+    copyLayout(other);
+    // A moved vector keeps its buffer, so the first row stays where it was.
+    pixels_ = std::move(other.pixels_);
+    data_ = other.data_;
+    stride_ = other.stride_;
+    other.pixels_.clear();
+    other.width_ = other.height_ = other.stride_ = 0;
+    other.frameWidth_ = other.frameHeight_ = other.frameCount_ = 0;
+    other.data_ = nullptr;
+    return *this;
+}
+
 void Image::fill(Pixel p) {
-    std::fill(pixels_.begin(), pixels_.end(), p);
+    for (int y = 0; y < height_; ++y) {
+        std::fill_n(row(y), width_, p);
+    }
     pixelsChanged();
 }
 

@@ -1,6 +1,7 @@
 // 32-bit images (0xAARRGGBB words) with frames cut from a strip and a handle point.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,22 +36,32 @@ class Image {
     Image() = default;
     // A new image of one frame, every pixel 0 (transparent black).
     Image(int width, int height);
+    // One frame over pixels that somebody else owns, rows stride pixels apart: the pixels
+    // a window shows, drawn in place. A copy owns its pixels.
+    static Image view(Pixel* pixels, int width, int height, int stride);
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    Image(Image&& other) noexcept;
+    Image& operator=(Image&& other) noexcept;
+    ~Image() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
+    // Pixels from one row to the next: the width, except in a view.
+    int stride() const { return stride_; }
 
     // Writing access marks what is known of the frames' alpha as out of date.
     Pixel* pixels() {
         runsStale_ = true;
-        return pixels_.data();
+        return data_;
     }
-    const Pixel* pixels() const { return pixels_.data(); }
+    const Pixel* pixels() const { return data_; }
     Pixel* row(int y) {
         runsStale_ = true;
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+        return data_ + static_cast<std::ptrdiff_t>(y) * stride_;
     }
-    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return data_ + static_cast<std::ptrdiff_t>(y) * stride_; }
     Pixel pixel(int x, int y) const { return row(y)[x]; }
     void setPixel(int x, int y, Pixel p) { row(y)[x] = p; }
     void fill(Pixel p);
@@ -109,6 +120,8 @@ class Image {
             pixelsChanged();
         }
     }
+    // Everything but the pixels themselves.
+    void copyLayout(const Image& other);
 
     int width_ = 0;
     int height_ = 0;
@@ -124,6 +137,9 @@ class Image {
     mutable std::vector<unsigned char> frameOpaque_;
     mutable std::vector<RowRuns> rowRuns_;
     std::vector<Pixel> pixels_;
+    // The first row: in pixels_, or in a view the pixels lent to it.
+    Pixel* data_ = nullptr;
+    int stride_ = 0;
 };
 
 } // namespace platform

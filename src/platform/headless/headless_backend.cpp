@@ -38,6 +38,25 @@ Size HeadlessBackend::clientSize() const {
 void HeadlessBackend::present(const Image& backBuffer) {
     ++framesPresented_;
     lastFrame_ = backBuffer;
+    lentLast_ = false;
+}
+
+bool HeadlessBackend::drawInPlace(const DrawInPlace& draw) {
+    if (!lendsFrames_) {
+        return false;
+    }
+    const Size client = clientSize();
+    const int width = std::max(client.width, 1);
+    const int height = std::max(client.height, 1);
+    bool fresh = !lentLast_;
+    if (lastFrame_.width() != width || lastFrame_.height() != height) {
+        lastFrame_ = Image(width, height);
+        fresh = true;
+    }
+    draw(lastFrame_, fresh);
+    lentLast_ = true;
+    ++framesPresented_;
+    return true;
 }
 
 int HeadlessBackend::messageBox(const std::string& caption, const std::string& text,

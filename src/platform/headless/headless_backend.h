@@ -45,6 +45,9 @@ class HeadlessBackend final : public Backend {
     void activateWindow() override { ++activations_; }
     void refreshMenu(const MenuModel& menu) override { ++menuRefreshes_; }
     void present(const Image& backBuffer) override;
+    // Frames are drawn in the last frame, as in a window, unless lending is turned off.
+    bool drawInPlace(const DrawInPlace& draw) override;
+    void setLendsFrames(bool lends) { lendsFrames_ = lends; }
     int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                    MessageIcon icon) override;
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
@@ -85,6 +88,9 @@ class HeadlessBackend final : public Backend {
     int activations_ = 0;
     int menuRefreshes_ = 0;
     int framesPresented_ = 0;
+    bool lendsFrames_ = true;
+    // The last frame was drawn in place: it holds what the drawing left there.
+    bool lentLast_ = false;
     Image lastFrame_;
     std::deque<int> answers_;
     std::deque<std::string> files_;

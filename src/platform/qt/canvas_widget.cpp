@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -57,25 +58,75 @@ CanvasWidget::CanvasWidget(Platform& platform, QWidget* parent)
 void CanvasWidget::setFrame(const Image& image) {
     frame_ = &image;
     framePending_ = true;
+    drawnInPlace_ = false;
     update();
+}
+
+bool CanvasWidget::drawInPlace(const Backend::DrawInPlace& draw) {
+    if (cannotLend_ || !isVisible()) {
+        return false;
+    }
+    draw_ = &draw;
+    drawnInPlace_ = false;
+    repaint();
+    draw_ = nullptr;
+    return drawnInPlace_;
+}
+
+bool CanvasWidget::lendPixels(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return false;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const QTransform toDevice = painter.deviceTransform();
+    // The window is opaque, so its alpha is not looked at: premultiplied words take our
+    // pixels as they are.
+    const bool ourWords = image->format() == QImage::Format_RGB32 ||
+                          image->format() == QImage::Format_ARGB32_Premultiplied;
+    if (!ourWords || image->devicePixelRatio() != 1.0 ||
+        toDevice.type() > QTransform::TxTranslate) {
+        return false;
+    }
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QRect area = QRect(offset, size()).intersected(image->rect());
+    if (area.isEmpty() || area.topLeft() != offset) {
+        return false;
+    }
+    const int stride = static_cast<int>(image->bytesPerLine() / sizeof(Pixel));
+    Pixel* first =
+        reinterpret_cast<Pixel*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
+    if (first != shown_.pixels() || area.width() != shown_.width() ||
+        area.height() != shown_.height() || stride != shown_.stride()) {
+        shown_ = Image::view(first, area.width(), area.height(), stride);
+        fresh_ = true;
+    }
+    return true;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (frame_ == nullptr || frame_->empty()) {
-        painter.fillRect(rect(), Qt::black);
+    if (draw_ != nullptr) {
+        if (!lendPixels(painter)) {
+            // The frame goes through the back buffer from now on.
+            cannotLend_ = true;
+            return;
+        }
+        const bool fresh = fresh_;
+        fresh_ = false;
+        (*draw_)(shown_, fresh);
+        drawnInPlace_ = true;
+        framePending_ = false;
+        return;
+    }
+    if (drawnInPlace_ && lendPixels(painter)) {
+        // The window's pixels still hold the last frame, unless they are new.
+        if (fresh_) {
+            shown_.fill(makePixel(0, 0, 0));
+        }
     } else {
-        // Our pixels are already 0xAARRGGBB words: shown without any conversion.
-        const QImage view(reinterpret_cast<const uchar*>(frame_->pixels()), frame_->width(),
-                          frame_->height(), frame_->width() * 4, QImage::Format_RGB32);
-        painter.drawImage(0, 0, view);
-        if (frame_->width() < width()) {
-            painter.fillRect(frame_->width(), 0, width() - frame_->width(), height(), Qt::black);
-        }
-        if (frame_->height() < height()) {
-            painter.fillRect(0, frame_->height(), width(), height() - frame_->height(), Qt::black);
-        }
+        paintCopy(painter);
     }
     // An expose that our own presentation did not ask for wants a fresh frame; answering
     // our own repaints that way would paint in a loop.
@@ -83,6 +134,24 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
         platform_.canvasPaint();
     }
     framePending_ = false;
+}
+
+void CanvasWidget::paintCopy(QPainter& painter) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (frame_ == nullptr || frame_->empty()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // Our pixels are already 0xAARRGGBB words: shown without any conversion.
+    const QImage view(reinterpret_cast<const uchar*>(frame_->pixels()), frame_->width(),
+                      frame_->height(), frame_->stride() * 4, QImage::Format_RGB32);
+    painter.drawImage(0, 0, view);
+    if (frame_->width() < width()) {
+        painter.fillRect(frame_->width(), 0, width() - frame_->width(), height(), Qt::black);
+    }
+    if (frame_->height() < height()) {
+        painter.fillRect(0, frame_->height(), width(), height() - frame_->height(), Qt::black);
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

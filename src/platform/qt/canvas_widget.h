@@ -1,6 +1,7 @@
 // The widget that shows the back buffer and turns mouse input into platform events.
 #pragma once
 
+#include "platform/backend.h"
 #include "platform/graphics/image.h"
 
 #include <QWidget>
@@ -15,6 +16,9 @@ class CanvasWidget final : public QWidget {
 
     // Shows the image at the next paint; the image must stay alive until the next call.
     void setFrame(const Image& image);
+    // Paints now, with draw drawing straight into the window's pixels. False, with draw not
+    // called, where the window's pixels are not 32-bit words at our scale.
+    bool drawInPlace(const Backend::DrawInPlace& draw);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,9 +28,22 @@ class CanvasWidget final : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // Points shown_ at the canvas's part of the pixels the painter paints; false where they
+    // cannot be drawn in place.
+    bool lendPixels(QPainter& painter);
+    void paintCopy(QPainter& painter);
+
     Platform& platform_;
     const Image* frame_ = nullptr;
     bool framePending_ = false;
+    // Drawing in place: the frame's drawing while a paint of ours runs, the pixels it was
+    // lent, whether they are not the last frame drawn there, and whether the last frame
+    // went that way.
+    const Backend::DrawInPlace* draw_ = nullptr;
+    Image shown_;
+    bool fresh_ = true;
+    bool drawnInPlace_ = false;
+    bool cannotLend_ = false;
 };
 
 int modifierMask(Qt::KeyboardModifiers modifiers);

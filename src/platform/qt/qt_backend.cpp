@@ -238,6 +238,10 @@ void QtBackend::present(const Image& backBuffer) {
     }
 }
 
+bool QtBackend::drawInPlace(const DrawInPlace& draw) {
+    return canvas_ != nullptr && canvas_->drawInPlace(draw);
+}
+
 int QtBackend::messageBox(const std::string& caption, const std::string& text,
                           MessageButtons buttons, MessageIcon icon) {
     releaseHeldKeys();

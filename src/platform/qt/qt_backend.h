@@ -41,6 +41,7 @@ class QtBackend final : public QObject, public Backend {
     void activateWindow() override;
     void refreshMenu(const MenuModel& menu) override;
     void present(const Image& backBuffer) override;
+    bool drawInPlace(const DrawInPlace& draw) override;
     int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                    MessageIcon icon) override;
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
