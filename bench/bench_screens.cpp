@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 class Screens : public HeadlessProgram {
@@ -88,6 +90,43 @@ void clearAndPresent(benchmark::State& state) {
     }
 }
 
+// The running game sleeps 16 ms between frames, while the X server reads the shown pixels
+// and other programs run: its next frame finds little of them, or of its sprites, in the
+// cache. These two start each frame from memory.
+void evictCaches() {
+    static std::vector<char> other(64 << 20, 1);
+    for (std::size_t i = 0; i < other.size(); i += 64) {
+        ++other[i];
+    }
+    benchmark::ClobberMemory();
+}
+
+void clearAndPresentCold(benchmark::State& state) {
+    Screens screens;
+    support::DrawCanvas& canvas = *screens.program->mainCanvas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        evictCaches();
+        state.ResumeTiming();
+        platform::Image& frame = canvas.backBuffer();
+        platform::row_ops::fill(frame.pixels(), frame.width() * frame.height(),
+                                platform::makePixel(0, 0, 0));
+        canvas.present();
+    }
+}
+
+void titleTypingCold(benchmark::State& state) {
+    Screens screens;
+    screens.titleTo(5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        evictCaches();
+        state.ResumeTiming();
+        screens.program->title->stage = 5;
+        screens.frame();
+    }
+}
+
 // The editor on a full 12 x 12 board, with a full clipboard and the list of the shipped set.
 void editorFullList(benchmark::State& state) {
     Screens screens;
@@ -107,4 +146,6 @@ BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(clearAndPresentCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(titleTypingCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -168,7 +168,21 @@ void Graphics::clearMarks(Pixel color) {
     constexpr int kBlock = 8;
     const int width = target_->width();
     const std::ptrdiff_t stride = target_->stride();
-    for (const DamageList::Rect& r : damage_.rects()) {
+    const std::vector<DamageList::Rect>& marks = damage_.rects();
+    // The shown pixels are far from the cache by the next frame: the rows of the small
+    // marks ahead are asked for while this one is cleared.
+    constexpr std::size_t kAhead = 8;
+    constexpr int kFetchedRows = 8;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (i + kAhead < marks.size()) {
+            const DamageList::Rect& next = marks[i + kAhead];
+            const Pixel* p = target_->row(next.y0) + next.x0;
+            const int rows = std::min(next.y1 - next.y0, kFetchedRows);
+            for (int y = 0; y < rows; ++y, p += stride) {
+                __builtin_prefetch(p, 1);
+            }
+        }
+        const DamageList::Rect& r = marks[i];
         const int x0 = r.x0 & ~(kBlock - 1);
         Pixel* d = target_->row(r.y0) + x0;
         if (r.x1 - x0 <= kBlock && x0 + kBlock <= width) {
@@ -408,6 +422,7 @@ void Graphics::drawSprites(const std::vector<SpritePlacement>& placements) {
     for (std::size_t i = 0; i < placements.size(); ++i) {
         if (i + kAhead < placements.size() && corners_[i + kAhead].valid) {
             prefetchSprite(*placements[i + kAhead].sprite, corners_[i + kAhead], clip);
+            placements[i + kAhead].sprite->prefetch();
         }
         if (corners_[i].valid) {
             blendSprite(*placements[i].sprite, corners_[i], clip);

@@ -114,4 +114,24 @@ void TintedSprite::blendAll(Pixel* d, std::ptrdiff_t stride) const {
                    visibleRows_.data(), static_cast<int>(visibleRows_.size()));
 }
 
+namespace {
+
+template <typename T> void prefetchAll(const std::vector<T>& values) {
+    constexpr std::size_t kLine = 64;
+    const auto* first = reinterpret_cast<const char*>(values.data());
+    const std::size_t bytes = values.size() * sizeof(T);
+    for (std::size_t at = 0; at < bytes; at += kLine) {
+        __builtin_prefetch(first + at);
+    }
+}
+
+} // namespace
+
+void TintedSprite::prefetch() const {
+    prefetchAll(visibleRows_);
+    prefetchAll(redBlue_);
+    prefetchAll(alphaGreen_);
+    prefetchAll(inverse_);
+}
+
 } // namespace platform

@@ -39,6 +39,8 @@ class TintedSprite {
     // Blends every row's block; d points at the target pixel under the top-left corner,
     // stride pixels on is the next row.
     void blendAll(Pixel* d, std::ptrdiff_t stride) const;
+    // Asks for what a blend reads of the sprite to be fetched into the cache.
+    void prefetch() const;
 
   private:
     struct Row {
