@@ -140,12 +140,13 @@ void editorFullList(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(clearAndPresent)->Unit(benchmark::kMicrosecond);
-BENCHMARK(titleZoom)->Unit(benchmark::kMicrosecond);
-BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond);
-BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond);
-BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond);
+// The others run warm: a warm-up first, since a run of the cold ones may come just before.
+BENCHMARK(clearAndPresent)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(titleZoom)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(clearAndPresentCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTypingCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

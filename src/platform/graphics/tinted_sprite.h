@@ -57,13 +57,14 @@ class TintedSprite {
     int visibleFirst_ = 0;
     int visibleEnd_ = 0;
     std::vector<Row> rows_;
-    // The rows with anything visible.
-    std::vector<int> visibleRows_;
-    // Per pixel, row after row of blockWidth pixels: the tinted source premultiplied by its
-    // alpha on two 16-bit lanes (red and blue, then 255 and green) and 255 - alpha on both.
-    std::vector<std::uint32_t> redBlue_;
-    std::vector<std::uint32_t> alphaGreen_;
-    std::vector<std::uint32_t> inverse_;
+    // The rows from the first to the last with anything visible; the rows between that
+    // show nothing blend to what was there.
+    int firstVisibleRow_ = 0;
+    int endVisibleRow_ = 0;
+    // Row after row, each three runs of blockWidth words, so that a small sprite is a few
+    // neighbouring cache lines: the tinted source premultiplied by its alpha on two 16-bit
+    // lanes (red and blue, then 255 and green), and 255 - alpha on both lanes.
+    std::vector<std::uint32_t> blocks_;
 };
 
 } // namespace platform
