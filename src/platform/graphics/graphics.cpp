@@ -154,6 +154,18 @@ void Graphics::fill(const PixelRect& rect, Pixel color) {
 namespace {
 
 // Rows of a fixed width: a store or two each, with no call and no loop over the row.
+// Asks for the cache lines of n pixels, for writing or for reading.
+void prefetchRow(const Pixel* p, int n, bool forWriting) {
+    constexpr int kLinePixels = 16;
+    for (int x = 0; x < n; x += kLinePixels) {
+        if (forWriting) {
+            __builtin_prefetch(p + x, 1);
+        } else {
+            __builtin_prefetch(p + x, 0);
+        }
+    }
+}
+
 template <int Width> void fillColumns(Pixel* d, std::ptrdiff_t stride, int rows, Pixel color) {
     for (int y = 0; y < rows; ++y, d += stride) {
         std::fill_n(d, Width, color);
@@ -455,7 +467,13 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     Pixel* d = target_->row(y0) + x0;
     const std::ptrdiff_t sourceStride = image.width();
     const std::ptrdiff_t targetStride = target_->stride();
+    // Each row starts on another page, where the processor does not fetch ahead by itself.
+    constexpr int kRowsAhead = 2;
     for (int y = y0; y < y1; ++y, s += sourceStride, d += targetStride) {
+        if (y + kRowsAhead < y1) {
+            prefetchRow(d + kRowsAhead * targetStride, n, true);
+            prefetchRow(s + kRowsAhead * sourceStride, n, false);
+        }
         if (plain) {
             row_ops::copy(d, s, n);
             continue;
