@@ -109,8 +109,10 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (draw_ != nullptr) {
         if (!lendPixels(painter)) {
-            // The frame goes through the back buffer from now on.
+            // The frame goes through the back buffer from now on; until it comes, the last
+            // one is shown.
             cannotLend_ = true;
+            paintCopy(painter);
             return;
         }
         const bool fresh = fresh_;
