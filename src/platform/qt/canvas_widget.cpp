@@ -1,4 +1,5 @@
-// The widget that shows the back buffer and turns mouse input into platform events.
+// The widget that shows the frames (drawn in its pixels, or copied) and turns mouse input
+// into platform events.
 #include "platform/qt/canvas_widget.h"
 
 #include "platform/event.h"

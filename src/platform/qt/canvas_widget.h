@@ -1,4 +1,5 @@
-// The widget that shows the back buffer and turns mouse input into platform events.
+// The widget that shows the frames (drawn in its pixels, or copied) and turns mouse input
+// into platform events.
 #pragma once
 
 #include "platform/backend.h"
