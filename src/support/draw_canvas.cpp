@@ -89,7 +89,7 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
         draw(graphics_);
     });
     if (lent) {
-        library_.frameHook();
+        frameShown();
         return;
     }
     fitBackBuffer();
@@ -108,6 +108,12 @@ void DrawCanvas::present() {
         return;
     }
     library_.platform().backend().present(backBuffer_);
+    library_.platform().sound().windowShown();
+}
+
+void DrawCanvas::frameShown() {
+    library_.frameHook();
+    library_.platform().sound().windowShown();
 }
 
 } // namespace support

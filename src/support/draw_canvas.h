@@ -48,6 +48,8 @@ class DrawCanvas {
     int lastFrame = 0;
 
   private:
+    // After a frame drawn in place.
+    void frameShown();
     void followClientArea();
     void fitBackBuffer();
 

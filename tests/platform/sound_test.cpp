@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -245,6 +246,39 @@ TEST(PendingSoundDevice, PassesEveryCallOnOnceOpen) {
     ASSERT_EQ(seen.plays().size(), 1u);
     EXPECT_EQ(seen.plays()[0].channel, 3);
     EXPECT_FLOAT_EQ(seen.volumes()[3], 0.25f);
+}
+
+// An opener waits for the window's first frame, or for a sound that is played before it.
+TEST(PendingSoundDevice, OpensOnceTheWindowShowsItsFramesOrASoundPlays) {
+    for (const bool byPlay : {false, true}) {
+        SCOPED_TRACE(byPlay ? "opened by a play" : "opened by the first frame");
+        std::atomic<int> openings{0};
+        auto recording = std::make_unique<RecordingSoundDevice>();
+        const RecordingSoundDevice& seen = *recording;
+        PendingSoundDevice pending([&] {
+            ++openings;
+            return std::unique_ptr<SoundDevice>(std::move(recording));
+        });
+        const int id = pending.upload(SoundData{44100, 1, {7}});
+        pending.setVolume(1, 0.5f);
+        pending.rest();
+        EXPECT_EQ(openings.load(), 0);
+        if (byPlay) {
+            pending.play(1, id);
+        } else {
+            pending.windowShown();
+        }
+        // Each call looks whether the device has opened on its thread meanwhile.
+        for (int tries = 0; seen.uploads().empty() && tries < 5000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pending.rest();
+        }
+        pending.windowShown(); // a second time changes nothing
+        EXPECT_EQ(openings.load(), 1);
+        ASSERT_EQ(seen.uploads().size(), 1u);
+        EXPECT_FLOAT_EQ(seen.volumes()[1], 0.5f);
+        EXPECT_EQ(seen.plays().size(), byPlay ? 1u : 0u);
+    }
 }
 
 // Refuses sounds without samples, as a real device does, and keeps its own ids.

@@ -9,9 +9,23 @@ namespace platform {
 PendingSoundDevice::PendingSoundDevice(std::future<std::unique_ptr<SoundDevice>> opening)
     : opening_(std::move(opening)) {}
 
+PendingSoundDevice::PendingSoundDevice(Opener opener) : opener_(std::move(opener)) {}
+
+void PendingSoundDevice::startOpening() {
+    if (!opener_) {
+        return;
+    }
+    // Opened when first asked for after all when no thread can be started.
+    opening_ = std::async(std::launch::async | std::launch::deferred, std::move(opener_));
+    opener_ = nullptr;
+}
+
 bool PendingSoundDevice::open() {
     if (device_ != nullptr) {
         return true;
+    }
+    if (opener_) {
+        return false;
     }
     // A deferred opening (no thread could be started) runs when asked for.
     if (opening_.valid() &&
@@ -68,6 +82,7 @@ int PendingSoundDevice::upload(const SoundData& sound) {
 }
 
 void PendingSoundDevice::play(int channel, int sound) {
+    startOpening();
     if (open()) {
         device_->play(channel, deviceSound(sound));
     } else {

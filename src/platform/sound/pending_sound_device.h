@@ -4,6 +4,7 @@
 
 #include "platform/sound/sound_device.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -12,13 +13,19 @@ namespace platform {
 
 class PendingSoundDevice final : public SoundDevice {
   public:
+    using Opener = std::function<std::unique_ptr<SoundDevice>()>;
+
     explicit PendingSoundDevice(std::future<std::unique_ptr<SoundDevice>> opening);
+    // Opens with the opener on another thread once the window shows its frames, or at the
+    // first play if that comes sooner: opening next to the first frame would slow it down.
+    explicit PendingSoundDevice(Opener opener);
 
     int upload(const SoundData& sound) override;
     void play(int channel, int sound) override;
     void setVolume(int channel, float volume) override;
     void rest() override;
     bool resting() const override { return device_ != nullptr && device_->resting(); }
+    void windowShown() override { startOpening(); }
 
   private:
     // A call made before the device was open.
@@ -33,12 +40,15 @@ class PendingSoundDevice final : public SoundDevice {
     // Whether the device is open, taking it over (and passing on what waits) when it
     // has just opened.
     bool open();
+    void startOpening();
     void adopt(std::unique_ptr<SoundDevice> device);
     void pass(Waiting& call);
     // The device's id of one answered here: ids are handed out here, in upload order, so
     // that they can be answered before the device is open.
     int deviceSound(int sound) const;
 
+    // Until the opening has started.
+    Opener opener_;
     std::future<std::unique_ptr<SoundDevice>> opening_;
     std::unique_ptr<SoundDevice> device_;
     std::vector<Waiting> waiting_;

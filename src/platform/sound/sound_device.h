@@ -24,6 +24,8 @@ class SoundDevice {
     virtual void rest() {}
     // True while the device has stopped mixing.
     virtual bool resting() const { return false; }
+    // The window shows its frames: a device that waits for that may start opening now.
+    virtual void windowShown() {}
 };
 
 // Plays nothing; used where no sound output exists.
