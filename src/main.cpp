@@ -12,9 +12,9 @@
 int main(int argc, char** argv) {
     auto backend = std::make_unique<platform::QtBackend>(argc, argv);
     // Opening the sound device takes tens of milliseconds: it opens on its own thread once the
-    // first frame is shown, since next to it the frame would come later. Not before the
-    // libraries are told to keep quiet: that edits the environment, which they read on their
-    // thread.
+    // first frame is shown, since next to it the frame would come later; the title's first
+    // sound waits for it. Not before the libraries are told to keep quiet: that edits the
+    // environment, which they read on their thread.
     platform::quietSoundLibraries();
     auto sound = std::make_unique<platform::PendingSoundDevice>(
         [] { return platform::openSoundDevice(32); });

@@ -248,25 +248,30 @@ TEST(PendingSoundDevice, PassesEveryCallOnOnceOpen) {
     EXPECT_FLOAT_EQ(seen.volumes()[3], 0.25f);
 }
 
-// An opener waits for the window's first frame, or for a sound that is played before it.
-TEST(PendingSoundDevice, OpensOnceTheWindowShowsItsFramesOrASoundPlays) {
-    for (const bool byPlay : {false, true}) {
-        SCOPED_TRACE(byPlay ? "opened by a play" : "opened by the first frame");
+// An opener waits for the window's first frame; a window that is never shown has it opened
+// by the first call after the longest wait.
+TEST(PendingSoundDevice, OpensOnceTheWindowShowsItsFramesOrAfterTheLongestWait) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "opened by the first frame" : "opened after the longest wait");
         std::atomic<int> openings{0};
         auto recording = std::make_unique<RecordingSoundDevice>();
         const RecordingSoundDevice& seen = *recording;
-        PendingSoundDevice pending([&] {
-            ++openings;
-            return std::unique_ptr<SoundDevice>(std::move(recording));
-        });
+        const auto longestWait = shown ? std::chrono::hours(1) : std::chrono::milliseconds(0);
+        PendingSoundDevice pending(
+            [&] {
+                ++openings;
+                return std::unique_ptr<SoundDevice>(std::move(recording));
+            },
+            longestWait);
         const int id = pending.upload(SoundData{44100, 1, {7}});
         pending.setVolume(1, 0.5f);
-        pending.rest();
-        EXPECT_EQ(openings.load(), 0);
-        if (byPlay) {
+        if (shown) {
             pending.play(1, id);
-        } else {
+            pending.rest();
+            EXPECT_EQ(openings.load(), 0);
             pending.windowShown();
+        } else {
+            pending.play(1, id);
         }
         // Each call looks whether the device has opened on its thread meanwhile.
         for (int tries = 0; seen.uploads().empty() && tries < 5000; ++tries) {
@@ -277,7 +282,8 @@ TEST(PendingSoundDevice, OpensOnceTheWindowShowsItsFramesOrASoundPlays) {
         EXPECT_EQ(openings.load(), 1);
         ASSERT_EQ(seen.uploads().size(), 1u);
         EXPECT_FLOAT_EQ(seen.volumes()[1], 0.5f);
-        EXPECT_EQ(seen.plays().size(), byPlay ? 1u : 0u);
+        ASSERT_EQ(seen.plays().size(), 1u);
+        EXPECT_EQ(seen.plays()[0].channel, 1);
     }
 }
 

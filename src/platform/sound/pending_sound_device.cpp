@@ -9,7 +9,14 @@ namespace platform {
 PendingSoundDevice::PendingSoundDevice(std::future<std::unique_ptr<SoundDevice>> opening)
     : opening_(std::move(opening)) {}
 
-PendingSoundDevice::PendingSoundDevice(Opener opener) : opener_(std::move(opener)) {}
+PendingSoundDevice::PendingSoundDevice(Opener opener, std::chrono::milliseconds longestWait)
+    : opener_(std::move(opener)), openBy_(std::chrono::steady_clock::now() + longestWait) {}
+
+void PendingSoundDevice::startOpeningWhenDue() {
+    if (opener_ && std::chrono::steady_clock::now() >= openBy_) {
+        startOpening();
+    }
+}
 
 void PendingSoundDevice::startOpening() {
     if (!opener_) {
@@ -82,7 +89,7 @@ int PendingSoundDevice::upload(const SoundData& sound) {
 }
 
 void PendingSoundDevice::play(int channel, int sound) {
-    startOpening();
+    startOpeningWhenDue();
     if (open()) {
         device_->play(channel, deviceSound(sound));
     } else {
@@ -99,6 +106,7 @@ void PendingSoundDevice::setVolume(int channel, float volume) {
 }
 
 void PendingSoundDevice::rest() {
+    startOpeningWhenDue();
     if (open()) {
         device_->rest();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/sound/sound_device.h"
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -16,9 +17,11 @@ class PendingSoundDevice final : public SoundDevice {
     using Opener = std::function<std::unique_ptr<SoundDevice>()>;
 
     explicit PendingSoundDevice(std::future<std::unique_ptr<SoundDevice>> opening);
-    // Opens with the opener on another thread once the window shows its frames, or at the
-    // first play if that comes sooner: opening next to the first frame would slow it down.
-    explicit PendingSoundDevice(Opener opener);
+    // Opens with the opener on another thread once the window shows its frames, since
+    // opening next to the first frame would slow it down; at the latest at the first call
+    // made longestWait after this one, for a window that is never shown.
+    explicit PendingSoundDevice(Opener opener,
+                                std::chrono::milliseconds longestWait = std::chrono::seconds(1));
 
     int upload(const SoundData& sound) override;
     void play(int channel, int sound) override;
@@ -41,6 +44,7 @@ class PendingSoundDevice final : public SoundDevice {
     // has just opened.
     bool open();
     void startOpening();
+    void startOpeningWhenDue();
     void adopt(std::unique_ptr<SoundDevice> device);
     void pass(Waiting& call);
     // The device's id of one answered here: ids are handed out here, in upload order, so
@@ -49,6 +53,7 @@ class PendingSoundDevice final : public SoundDevice {
 
     // Until the opening has started.
     Opener opener_;
+    std::chrono::steady_clock::time_point openBy_;
     std::future<std::unique_ptr<SoundDevice>> opening_;
     std::unique_ptr<SoundDevice> device_;
     std::vector<Waiting> waiting_;
