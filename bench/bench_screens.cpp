@@ -50,13 +50,37 @@ void titleZoom(benchmark::State& state) {
     }
 }
 
-void titleTyping(benchmark::State& state) {
+// The running game sleeps 16 ms between frames, while the X server reads the shown pixels
+// and other programs run: its next frame finds little of them, or of its sprites, in the
+// cache. The cold benchmarks start each frame from memory.
+void evictCaches(benchmark::State& state) {
+    static std::vector<char> other(64 << 20, 1);
+    state.PauseTiming();
+    for (std::size_t i = 0; i < other.size(); i += 64) {
+        ++other[i];
+    }
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+}
+
+template <bool Cold> void titleTypingFrames(benchmark::State& state) {
     Screens screens;
     screens.titleTo(5);
     for (auto _ : state) {
+        if (Cold) {
+            evictCaches(state);
+        }
         screens.program->title->stage = 5;
         screens.frame();
     }
+}
+
+void titleTyping(benchmark::State& state) {
+    titleTypingFrames<false>(state);
+}
+
+void titleTypingCold(benchmark::State& state) {
+    titleTypingFrames<true>(state);
 }
 
 void playingFullBoard(benchmark::State& state) {
@@ -79,10 +103,13 @@ void wormholeTint(benchmark::State& state) {
 
 // The floor every screen is measured against: clearing all of the canvas and presenting
 // it. The frames themselves clear only what the last one drew.
-void clearAndPresent(benchmark::State& state) {
+template <bool Cold> void clearAndPresentFrames(benchmark::State& state) {
     Screens screens;
     support::DrawCanvas& canvas = *screens.program->mainCanvas;
     for (auto _ : state) {
+        if (Cold) {
+            evictCaches(state);
+        }
         platform::Image& frame = canvas.backBuffer();
         platform::row_ops::fill(frame.pixels(), frame.width() * frame.height(),
                                 platform::makePixel(0, 0, 0));
@@ -90,41 +117,12 @@ void clearAndPresent(benchmark::State& state) {
     }
 }
 
-// The running game sleeps 16 ms between frames, while the X server reads the shown pixels
-// and other programs run: its next frame finds little of them, or of its sprites, in the
-// cache. These two start each frame from memory.
-void evictCaches() {
-    static std::vector<char> other(64 << 20, 1);
-    for (std::size_t i = 0; i < other.size(); i += 64) {
-        ++other[i];
-    }
-    benchmark::ClobberMemory();
+void clearAndPresent(benchmark::State& state) {
+    clearAndPresentFrames<false>(state);
 }
 
 void clearAndPresentCold(benchmark::State& state) {
-    Screens screens;
-    support::DrawCanvas& canvas = *screens.program->mainCanvas;
-    for (auto _ : state) {
-        state.PauseTiming();
-        evictCaches();
-        state.ResumeTiming();
-        platform::Image& frame = canvas.backBuffer();
-        platform::row_ops::fill(frame.pixels(), frame.width() * frame.height(),
-                                platform::makePixel(0, 0, 0));
-        canvas.present();
-    }
-}
-
-void titleTypingCold(benchmark::State& state) {
-    Screens screens;
-    screens.titleTo(5);
-    for (auto _ : state) {
-        state.PauseTiming();
-        evictCaches();
-        state.ResumeTiming();
-        screens.program->title->stage = 5;
-        screens.frame();
-    }
+    clearAndPresentFrames<true>(state);
 }
 
 // The editor on a full 12 x 12 board, with a full clipboard and the list of the shipped set.

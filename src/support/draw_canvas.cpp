@@ -101,14 +101,14 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
 }
 
 void DrawCanvas::present() {
-    library_.frameHook();
     if (unseen_) {
+        library_.frameHook();
         unseen_ = false;
         graphics_.setViewport(0, 0, width, height);
         return;
     }
     library_.platform().backend().present(backBuffer_);
-    library_.platform().sound().windowShown();
+    frameShown();
 }
 
 void DrawCanvas::frameShown() {

@@ -48,7 +48,7 @@ class DrawCanvas {
     int lastFrame = 0;
 
   private:
-    // After a frame drawn in place.
+    // After a frame that can be seen, drawn in place or presented.
     void frameShown();
     void followClientArea();
     void fitBackBuffer();

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/builtin_font.h"
 #include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/prefetch.h"
 #include "platform/graphics/row_ops.h"
 
 #include <algorithm>
@@ -154,18 +155,6 @@ void Graphics::fill(const PixelRect& rect, Pixel color) {
 namespace {
 
 // Rows of a fixed width: a store or two each, with no call and no loop over the row.
-// Asks for the cache lines of n pixels, for writing or for reading.
-void prefetchRow(const Pixel* p, int n, bool forWriting) {
-    constexpr int kLinePixels = 16;
-    for (int x = 0; x < n; x += kLinePixels) {
-        if (forWriting) {
-            __builtin_prefetch(p + x, 1);
-        } else {
-            __builtin_prefetch(p + x, 0);
-        }
-    }
-}
-
 template <int Width> void fillColumns(Pixel* d, std::ptrdiff_t stride, int rows, Pixel color) {
     for (int y = 0; y < rows; ++y, d += stride) {
         std::fill_n(d, Width, color);
@@ -188,11 +177,8 @@ void Graphics::clearMarks(Pixel color) {
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (i + kAhead < marks.size()) {
             const DamageList::Rect& next = marks[i + kAhead];
-            const Pixel* p = target_->row(next.y0) + next.x0;
-            const int rows = std::min(next.y1 - next.y0, kFetchedRows);
-            for (int y = 0; y < rows; ++y, p += stride) {
-                __builtin_prefetch(p, 1);
-            }
+            prefetchColumn(target_->row(next.y0) + next.x0, stride,
+                           std::min(next.y1 - next.y0, kFetchedRows));
         }
         const DamageList::Rect& r = marks[i];
         const int x0 = r.x0 & ~(kBlock - 1);
@@ -409,11 +395,10 @@ void Graphics::blendSprite(const TintedSprite& sprite, const SpriteCorner& corne
 void Graphics::prefetchSprite(const TintedSprite& sprite, const SpriteCorner& corner,
                               const PixelRect& clip) const {
     const int left = std::clamp(corner.left, clip.x0, clip.x1 - 1);
+    const int y0 = std::max(corner.top, clip.y0);
     const int y1 = std::min(corner.top + sprite.height(), clip.y1);
-    const Pixel* pixels = std::as_const(*target_).pixels();
-    const std::ptrdiff_t stride = target_->stride();
-    for (int y = std::max(corner.top, clip.y0); y < y1; ++y) {
-        __builtin_prefetch(pixels + y * stride + left, 1);
+    if (y0 < y1) {
+        prefetchColumn(std::as_const(*target_).row(y0) + left, target_->stride(), y1 - y0);
     }
 }
 
@@ -471,8 +456,8 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     constexpr int kRowsAhead = 2;
     for (int y = y0; y < y1; ++y, s += sourceStride, d += targetStride) {
         if (y + kRowsAhead < y1) {
-            prefetchRow(d + kRowsAhead * targetStride, n, true);
-            prefetchRow(s + kRowsAhead * sourceStride, n, false);
+            prefetchLines<PrefetchFor::Writing>(d + kRowsAhead * targetStride, n * sizeof(Pixel));
+            prefetchLines<PrefetchFor::Reading>(s + kRowsAhead * sourceStride, n * sizeof(Pixel));
         }
         if (plain) {
             row_ops::copy(d, s, n);

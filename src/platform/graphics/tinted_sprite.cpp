@@ -2,6 +2,7 @@
 #include "platform/graphics/tinted_sprite.h"
 
 #include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/prefetch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -113,12 +114,7 @@ void TintedSprite::blendAll(Pixel* d, std::ptrdiff_t stride) const {
 }
 
 void TintedSprite::prefetch() const {
-    constexpr std::size_t kLine = 64;
-    const auto* first = reinterpret_cast<const char*>(blocks_.data());
-    const std::size_t bytes = blocks_.size() * sizeof(std::uint32_t);
-    for (std::size_t at = 0; at < bytes; at += kLine) {
-        __builtin_prefetch(first + at);
-    }
+    prefetchLines<PrefetchFor::Reading>(blocks_.data(), blocks_.size() * sizeof(std::uint32_t));
 }
 
 } // namespace platform
