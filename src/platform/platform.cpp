@@ -14,7 +14,9 @@ Platform::Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> cloc
 
 std::optional<Event> Platform::nextEvent() {
     timers_.poll(clock_->millis(), queue_);
-    if (queue_.empty()) {
+    // A backend that waits takes the messages in during the wait that follows; pumping
+    // first would cost a second trip to the system every frame.
+    if (queue_.empty() && !backend_->canWaitForMessages()) {
         backend_->pump();
         timers_.poll(clock_->millis(), queue_);
     }

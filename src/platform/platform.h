@@ -39,8 +39,8 @@ class Platform {
     EventSource windowGadget() const { return &windowToken_; }
     EventSource canvasGadget() const { return &canvasToken_; }
 
-    // The next waiting event after polling the timers; when none waits, the backend is
-    // pumped once and the queue polled again.
+    // The next waiting event after polling the timers; when none waits and the backend
+    // cannot wait for messages, it is pumped once and the queue polled again.
     std::optional<Event> nextEvent();
     // With nothing to do: waits for the system's next message or the next timer tick, where
     // the backend can wait; else sleeps 1 ms.

@@ -323,18 +323,22 @@ bool QtBackend::confirmReplace(const QString& path) {
 }
 
 void QtBackend::pump() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    flushReleases();
+    takeInMessages(QEventLoop::AllEvents);
 }
 
 bool QtBackend::waitForMessages(int ms) {
     // Sleeps in the system's event wait, so input wakes the program at once and nothing
     // spins between frames.
     wake_->start(ms);
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    takeInMessages(QEventLoop::WaitForMoreEvents);
     wake_->stop();
     return true;
+}
+
+void QtBackend::takeInMessages(QEventLoop::ProcessEventsFlags flags) {
+    QCoreApplication::processEvents(flags);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushReleases();
 }
 
 bool QtBackend::canvasExposed() const {

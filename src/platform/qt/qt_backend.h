@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 
+#include <QEventLoop>
 #include <QObject>
 
 #include <functional>
@@ -70,6 +71,8 @@ class QtBackend final : public QObject, public Backend {
     int virtualKeyOf(const QKeyEvent& event) const;
     void releaseHeldKeys();
     void flushReleases();
+    // Takes in what the system has for us, as the pump and the wait both do.
+    void takeInMessages(QEventLoop::ProcessEventsFlags flags);
     void rebuildMenu(const MenuModel& menu);
     void syncMenu(const MenuModel& menu);
     bool ownsWidget(QObject* object) const;
