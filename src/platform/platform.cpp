@@ -26,7 +26,13 @@ std::optional<Event> Platform::nextEvent() {
 void Platform::idle() {
     // Never longer than this, so a clock that jumps still gets its timers polled.
     constexpr int kLongestWait = 50;
-    const int wait = std::max(timers_.untilDue(clock_->millis(), kLongestWait), 1);
+    // Unseen, the ticks are taken a few at a time: the clocks and rules run as before with a
+    // third of the wake-ups. A sound due among them starts at most this much later.
+    constexpr int kUnseenLag = 32;
+    int wait = std::max(timers_.untilDue(clock_->millis(), kLongestWait), 1);
+    if (!backend_->canvasExposed()) {
+        wait = std::min(wait + kUnseenLag, kLongestWait);
+    }
     sound_->rest();
     if (!backend_->waitForMessages(wait)) {
         clock_->sleep(1);

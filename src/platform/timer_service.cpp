@@ -8,17 +8,18 @@
 namespace platform {
 
 void PlatformTimer::poll(int now, EventQueue& queue) {
-    if (!running_ || periodMs_ <= 0) {
-        return;
+    while (due(now)) {
+        postNext(queue);
     }
-    while (now >= nextDue_) {
-        ++ticks_;
-        nextDue_ += periodMs_;
-        if (customEvent_) {
-            queue.post(*customEvent_);
-        } else {
-            queue.post(Event{kEventTimerTick, this, ticks_, 0, 0, 0});
-        }
+}
+
+void PlatformTimer::postNext(EventQueue& queue) {
+    ++ticks_;
+    nextDue_ += periodMs_;
+    if (customEvent_) {
+        queue.post(*customEvent_);
+    } else {
+        queue.post(Event{kEventTimerTick, this, ticks_, 0, 0, 0});
     }
 }
 
@@ -31,8 +32,17 @@ void TimerService::remove(PlatformTimer* timer) {
 }
 
 void TimerService::poll(int now, EventQueue& queue) {
-    for (PlatformTimer* timer : timers_) {
-        timer->poll(now, queue);
+    for (;;) {
+        PlatformTimer* first = nullptr;
+        for (PlatformTimer* timer : timers_) {
+            if (timer->due(now) && (first == nullptr || timer->nextDue() < first->nextDue())) {
+                first = timer;
+            }
+        }
+        if (first == nullptr) {
+            return;
+        }
+        first->postNext(queue);
     }
 }
 

@@ -25,6 +25,10 @@ class PlatformTimer {
 
     // Posts one event per period that has passed by now.
     void poll(int now, EventQueue& queue);
+    bool due(int now) const { return running_ && periodMs_ > 0 && now >= nextDue_; }
+    int nextDue() const { return nextDue_; }
+    // Posts the tick that is due next.
+    void postNext(EventQueue& queue);
     // Milliseconds from now until the next tick is due; 0 when it is due already.
     int untilDue(int now) const { return nextDue_ > now ? nextDue_ - now : 0; }
 
@@ -41,6 +45,8 @@ class TimerService {
   public:
     void add(PlatformTimer* timer);
     void remove(PlatformTimer* timer);
+    // Posts every tick that is due by now, in the order they fell due, so that a late poll
+    // sees the timers' ticks interleaved as a punctual one would.
     void poll(int now, EventQueue& queue);
     // Milliseconds until the first running timer is due; limit when none is due sooner.
     int untilDue(int now, int limit) const;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -66,6 +68,27 @@ TEST(TimerService, CustomEventAndStoppedOrRemovedTimers) {
     timers.poll(clock.millis(), queue);
     ASSERT_EQ(queue.size(), 1);
     EXPECT_EQ(*queue.poll(), custom);
+}
+
+TEST(TimerService, ALatePollPostsTheTicksOfAllTimersInTheOrderTheyFellDue) {
+    TestClock clock(0);
+    EventQueue queue;
+    TimerService timers;
+    PlatformTimer frames(16, 0, std::nullopt);
+    PlatformTimer seconds(40, 0, std::nullopt);
+    timers.add(&frames);
+    timers.add(&seconds);
+
+    clock.advance(100);
+    timers.poll(clock.millis(), queue);
+    // Due at 16, 32, 40, 48, 64, 80, 80, 96; at a tie the timer added first goes first.
+    const std::vector<const PlatformTimer*> expected{&frames, &frames, &seconds, &frames,
+                                                     &frames, &frames, &seconds, &frames};
+    std::vector<const PlatformTimer*> posted;
+    while (const auto tick = queue.poll()) {
+        posted.push_back(static_cast<const PlatformTimer*>(tick->source));
+    }
+    EXPECT_EQ(posted, expected);
 }
 
 } // namespace

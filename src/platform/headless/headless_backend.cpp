@@ -88,4 +88,14 @@ void HeadlessBackend::pump() {
     }
 }
 
+bool HeadlessBackend::waitForMessages(int ms) {
+    if (!waiter_) {
+        return false;
+    }
+    waiter_(ms);
+    // The messages that came during the wait are taken in, as a window's wait does.
+    pump();
+    return true;
+}
+
 } // namespace platform

@@ -54,6 +54,11 @@ class HeadlessBackend final : public Backend {
                             const std::string& startPath,
                             const std::string& defaultSuffix) override;
     void pump() override;
+    // With a waiter, the backend waits for messages as a window does; the waiter is given
+    // each wait's length.
+    void onWait(std::function<void(int ms)> waiter) { waiter_ = std::move(waiter); }
+    bool canWaitForMessages() const override { return static_cast<bool>(waiter_); }
+    bool waitForMessages(int ms) override;
     bool canvasExposed() const override { return exposed_; }
     // A minimised or unmapped window is not exposed.
     void setExposed(bool exposed) { exposed_ = exposed; }
@@ -97,6 +102,7 @@ class HeadlessBackend final : public Backend {
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     std::function<void()> pumpHook_;
+    std::function<void(int ms)> waiter_;
 };
 
 } // namespace platform
