@@ -40,16 +40,6 @@ class Screens : public HeadlessProgram {
     }
 };
 
-void titleZoom(benchmark::State& state) {
-    Screens screens;
-    screens.titleTo(0);
-    // Stay in the first flight, when a third is drawn 50 times its size.
-    for (auto _ : state) {
-        screens.program->title->stageFrames = 5;
-        screens.frame();
-    }
-}
-
 // The running game sleeps 16 ms between frames, while the X server reads the shown pixels
 // and other programs run: its next frame finds little of them, or of its sprites, in the
 // cache. The cold benchmarks start each frame from memory.
@@ -61,6 +51,27 @@ void evictCaches(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
     state.ResumeTiming();
+}
+
+template <bool Cold> void titleZoomFrames(benchmark::State& state) {
+    Screens screens;
+    screens.titleTo(0);
+    // Stay in the first flight, when a third is drawn 45 times its size.
+    for (auto _ : state) {
+        if (Cold) {
+            evictCaches(state);
+        }
+        screens.program->title->stageFrames = 5;
+        screens.frame();
+    }
+}
+
+void titleZoom(benchmark::State& state) {
+    titleZoomFrames<false>(state);
+}
+
+void titleZoomCold(benchmark::State& state) {
+    titleZoomFrames<true>(state);
 }
 
 template <bool Cold> void titleTypingFrames(benchmark::State& state) {
@@ -147,4 +158,5 @@ BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(clearAndPresentCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTypingCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(titleZoomCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
