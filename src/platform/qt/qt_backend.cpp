@@ -337,6 +337,11 @@ bool QtBackend::waitForMessages(int ms) {
 
 void QtBackend::takeInMessages(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::processEvents(flags);
+    if (!pendingReleases_.empty()) {
+        // The press of a repeat may come in the next read after its release: one more look
+        // before the release is passed on.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     flushReleases();
 }
