@@ -1,6 +1,7 @@
 // Frame cost of each screen on the headless backend at 800 x 600.
 #include "game/cell_codes.h"
 #include "game/game_state.h"
+#include "game/title_sequence.h"
 #include "headless_program.h"
 #include "platform/graphics/row_ops.h"
 #include "shell/command_tags.h"
@@ -53,45 +54,44 @@ void evictCaches(benchmark::State& state) {
     state.ResumeTiming();
 }
 
-template <bool Cold> void titleZoomFrames(benchmark::State& state) {
+// Frames of the title held at one moment of a stage; the cold ones start from memory.
+template <bool Cold, typename Hold>
+void titleFrames(benchmark::State& state, int stage, const Hold& hold) {
     Screens screens;
-    screens.titleTo(0);
-    // Stay in the first flight, when a third is drawn 45 times its size.
+    screens.titleTo(stage);
     for (auto _ : state) {
         if (Cold) {
             evictCaches(state);
         }
-        screens.program->title->stageFrames = 5;
+        hold(*screens.program->title);
         screens.frame();
     }
+}
+
+// The first flight, when a third is drawn 45 times its size.
+void holdFirstFlight(game::TitleSequence& title) {
+    title.stageFrames = 5;
+}
+
+// The typing, which goes on while its stage is held.
+void holdTyping(game::TitleSequence& title) {
+    title.stage = 5;
 }
 
 void titleZoom(benchmark::State& state) {
-    titleZoomFrames<false>(state);
+    titleFrames<false>(state, 0, holdFirstFlight);
 }
 
 void titleZoomCold(benchmark::State& state) {
-    titleZoomFrames<true>(state);
-}
-
-template <bool Cold> void titleTypingFrames(benchmark::State& state) {
-    Screens screens;
-    screens.titleTo(5);
-    for (auto _ : state) {
-        if (Cold) {
-            evictCaches(state);
-        }
-        screens.program->title->stage = 5;
-        screens.frame();
-    }
+    titleFrames<true>(state, 0, holdFirstFlight);
 }
 
 void titleTyping(benchmark::State& state) {
-    titleTypingFrames<false>(state);
+    titleFrames<false>(state, 5, holdTyping);
 }
 
 void titleTypingCold(benchmark::State& state) {
-    titleTypingFrames<true>(state);
+    titleFrames<true>(state, 5, holdTyping);
 }
 
 void playingFullBoard(benchmark::State& state) {
