@@ -7,12 +7,6 @@
 
 namespace platform {
 
-void PlatformTimer::poll(int now, EventQueue& queue) {
-    while (due(now)) {
-        postNext(queue);
-    }
-}
-
 void PlatformTimer::postNext(EventQueue& queue) {
     ++ticks_;
     nextDue_ += periodMs_;

@@ -23,8 +23,6 @@ class PlatformTimer {
     bool running() const { return running_; }
     void stop() { running_ = false; }
 
-    // Posts one event per period that has passed by now.
-    void poll(int now, EventQueue& queue);
     bool due(int now) const { return running_ && periodMs_ > 0 && now >= nextDue_; }
     int nextDue() const { return nextDue_; }
     // Posts the tick that is due next.
