@@ -21,7 +21,7 @@ constexpr int kLongestList = 100;
 // Every cell a block: nothing is skipped as empty.
 game::tlevel largestLevel() {
     game::tlevel level;
-    const auto side = static_cast<std::size_t>(files::kMaxLevelSide);
+    const auto side = static_cast<std::size_t>(game::kMaxLevelSide);
     level.grid.assign(side, std::vector<game::CellCode>(side, game::STEP2));
     level.time = 0;
     return level;
@@ -45,7 +45,7 @@ void playingLargestLevel(benchmark::State& state) {
     HeadlessProgram limits;
     shell::Program& program = *limits.program;
     program.levelData.workingLevel = largestLevel();
-    program.levelData.piecePos = {files::kMaxLevelSide / 2, files::kMaxLevelSide / 2};
+    program.levelData.piecePos = {game::kMaxLevelSide / 2, game::kMaxLevelSide / 2};
     program.playView->layoutBoard();
     program.programState = shell::kStatePlaying;
     runFrames(state, limits);

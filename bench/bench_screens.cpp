@@ -1,10 +1,10 @@
 // Frame cost of each screen on the headless backend at 800 x 600.
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/game_state.h"
 #include "game/title_sequence.h"
 #include "headless_program.h"
 #include "platform/graphics/row_ops.h"
-#include "shell/command_tags.h"
 
 #include <benchmark/benchmark.h>
 

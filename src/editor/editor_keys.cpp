@@ -1,9 +1,9 @@
 // The editor's key commands: one table for each of Shift, Ctrl and Alt, and the plain keys.
 #include "editor/grid_edits.h"
 #include "editor/level_editor.h"
-#include "files/level_record.h"
 #include "game/level_data.h"
 #include "game/options.h"
+#include "game/tlevel.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "support/input_state.h"
@@ -16,7 +16,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int kRemoveWarningText = 20;
 constexpr int kSecondsPerDigit = 10;
 
 int digitOf(int key) {
@@ -129,13 +128,13 @@ void LevelEditor::handleAltKey(int key) {
         resized = dropColumn(level, piece);
         break;
     case kKeyRight:
-        resized = appendColumn(level, files::kMaxLevelSide);
+        resized = appendColumn(level, game::kMaxLevelSide);
         break;
     case kKeyUp:
         resized = dropRow(level, piece);
         break;
     case kKeyDown:
-        resized = appendRow(level, files::kMaxLevelSide);
+        resized = appendRow(level, game::kMaxLevelSide);
         break;
     default:
         return;
@@ -182,7 +181,7 @@ void LevelEditor::removeLevel() {
     }
     if (context_.options.isOn(game::kOptionWarnOnLevelRemove)) {
         const int answer =
-            context_.ask(context_.texts[kRemoveWarningText], MessageButtons::OkCancel);
+            context_.ask(context_.texts[game::kTextRemoveWarning], MessageButtons::OkCancel);
         // The key held through the question must not repeat afterwards.
         context_.input.repeatKey = 0;
         if (answer != kAnswerOk) {

@@ -8,13 +8,9 @@
 
 namespace editor {
 
-namespace {
-
-constexpr int kButtonLeft = 1;
-constexpr int kButtonRight = 2;
-constexpr int kButtonMiddle = 4;
-
-} // namespace
+using support::kButtonLeft;
+using support::kButtonMiddle;
+using support::kButtonRight;
 
 void LevelEditor::handleInput() {
     const support::InputState& input = context_.input;

@@ -20,8 +20,6 @@ namespace {
 constexpr int kGridGrey = 128;
 constexpr int kWidthLabelRise = 18;
 constexpr int kHeightLabelGap = 9;
-constexpr int kPathNoticeText = 9;
-constexpr int kClipboardText = 21;
 constexpr int kClipboardX = 10;
 constexpr int kClipboardY = 150;
 constexpr int kPathNoticeY = 50;
@@ -76,7 +74,7 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
     }
     game::drawFrame(graphics, px + (currentBlock - 1) * g.cellWidth, py, g.cellWidth, g.cellHeight);
 
-    font.drawText(graphics, context_.texts[kClipboardText], kClipboardX, kClipboardY);
+    font.drawText(graphics, context_.texts[game::kTextClipboard], kClipboardX, kClipboardY);
     drawThumbnail(graphics, data.clipboardLevel, kClipboardX, 160 + font.lineHeight);
 
     const int count = std::min(context_.levelListLength, data.levels.count());
@@ -93,7 +91,7 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
     }
 
     if (pathMode == 1) {
-        const std::string& notice = context_.texts[kPathNoticeText];
+        const std::string& notice = context_.texts[game::kTextPathNotice];
         font.drawText(graphics, notice, context_.canvasWidth / 2 - font.measureText(notice) / 2,
                       kPathNoticeY);
     }

@@ -3,25 +3,12 @@
 
 #include "editor/grid_edits.h"
 #include "editor/random_level.h"
+#include "game/command_tags.h"
 #include "game/level_data.h"
 #include "game/options.h"
 #include "support/menu_bar.h"
 
 namespace editor {
-
-namespace {
-
-constexpr int kEditorModeTag = 8;
-constexpr int kClearTag = 9;
-constexpr int kFillTag = 10;
-constexpr int kRandomLevelTag = 11;
-constexpr int kResetHighscoresTag = 12;
-
-constexpr int kResetHighscoresText = 8;
-constexpr int kFillQuestionText = 27;
-constexpr int kClearQuestionText = 28;
-
-} // namespace
 
 int LevelEditor::levelCount() const {
     return context_.levelData.levels.count();
@@ -76,10 +63,10 @@ void LevelEditor::changed() {
 }
 
 void LevelEditor::updateMenu() {
-    const bool editing = context_.programState == kEditorState;
+    const bool editing = context_.programState == game::kStateEditor;
     support::MenuBar& menu = context_.menuBar;
-    menu.setItemState(kEditorModeTag, editing ? support::kItemChecked : 0);
-    for (int tag = kClearTag; tag <= kResetHighscoresTag; ++tag) {
+    menu.setItemState(game::kCommandEditorMode, editing ? support::kItemChecked : 0);
+    for (int tag = game::kCommandClearBlocks; tag <= game::kCommandResetHighscores; ++tag) {
         menu.setItemState(tag, editing ? 0 : support::kItemDisabled);
     }
 }
@@ -107,16 +94,16 @@ void LevelEditor::pathStep() {
 
 void LevelEditor::handleMenuCommand(int tag) {
     switch (tag) {
-    case kClearTag:
+    case game::kCommandClearBlocks:
         clearBlocks();
         break;
-    case kFillTag:
+    case game::kCommandFillBlocks:
         fillBlocks();
         break;
-    case kRandomLevelTag:
+    case game::kCommandRandomLevel:
         randomLevel();
         break;
-    case kResetHighscoresTag:
+    case game::kCommandResetHighscores:
         askResetHighscores();
         break;
     default:
@@ -125,8 +112,8 @@ void LevelEditor::handleMenuCommand(int tag) {
 }
 
 void LevelEditor::clearBlocks() {
-    const int answer =
-        context_.ask(context_.texts[kClearQuestionText], platform::MessageButtons::YesNoCancel);
+    const int answer = context_.ask(context_.texts[game::kTextClearQuestion],
+                                    platform::MessageButtons::YesNoCancel);
     if (answer == platform::kAnswerYes) {
         replaceCode(working(), blockCode(currentBlock), game::EMPTY);
         recount();
@@ -140,8 +127,8 @@ void LevelEditor::clearBlocks() {
 }
 
 void LevelEditor::fillBlocks() {
-    const int answer =
-        context_.ask(context_.texts[kFillQuestionText], platform::MessageButtons::YesNoCancel);
+    const int answer = context_.ask(context_.texts[game::kTextFillQuestion],
+                                    platform::MessageButtons::YesNoCancel);
     if (answer == platform::kAnswerYes) {
         fillAll(working(), blockCode(currentBlock));
     } else if (answer == platform::kAnswerNo) {
@@ -162,8 +149,8 @@ void LevelEditor::randomLevel() {
 }
 
 void LevelEditor::askResetHighscores() {
-    const int answer =
-        context_.ask(context_.texts[kResetHighscoresText], platform::MessageButtons::OkCancel);
+    const int answer = context_.ask(context_.texts[game::kTextResetHighscoresQuestion],
+                                    platform::MessageButtons::OkCancel);
     if (answer == platform::kAnswerOk) {
         context_.resetHighscores();
     }

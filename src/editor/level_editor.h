@@ -3,6 +3,7 @@
 
 #include "game/block_colors.h"
 #include "game/cell_pos.h"
+#include "game/program_state.h"
 #include "game/text_table.h"
 #include "platform/backend.h"
 
@@ -41,7 +42,7 @@ struct EditorContext {
     platform::Random& random;
     const game::TextTable& texts;
     const game::BoardGeometry& geometry;
-    const int& programState;
+    const game::ProgramState& programState;
     const int& canvasWidth;
     const int& canvasHeight;
     // Slots of the level list beside the board.
@@ -57,8 +58,6 @@ struct EditorContext {
 
 class LevelEditor {
   public:
-    static constexpr int kEditorState = 2;
-
     explicit LevelEditor(const EditorContext& context) : context_(context) {}
 
     // In the editor item 8 is checked and items 9 to 12 enabled; elsewhere the opposite.

@@ -11,9 +11,6 @@ namespace files {
 
 namespace {
 
-constexpr int kHeadingText = 18;
-constexpr int kLastScoreText = 19;
-constexpr int kModifiedText = 25;
 constexpr int kHeadingY = 60;
 constexpr int kTableTop = 110;
 constexpr int kColumnGap = 10;
@@ -49,13 +46,14 @@ bool HighscoreScreen::draw(platform::Graphics& graphics, int width) {
     const int centre = static_cast<int>(static_cast<unsigned>(width) >> 1);
     context_.playView.drawSetTitle(graphics);
 
-    std::string heading = context_.texts[kHeadingText];
+    std::string heading = context_.texts[game::kTextHighscoreHeading];
     if (context_.modified != 0) {
-        heading += context_.texts[kModifiedText];
+        heading += context_.texts[game::kTextModified];
     }
     font.drawText(graphics, heading, centre - font.measureText(heading) / 2, kHeadingY);
 
-    const std::string last = context_.texts[kLastScoreText] + std::to_string(entry_.lastScore);
+    const std::string last =
+        context_.texts[game::kTextLastScore] + std::to_string(entry_.lastScore);
     font.drawText(graphics, last, centre - kColumnGap - font.measureText(last), rowY(10));
     for (int i = 0; i < game::kHighscoreCount; ++i) {
         drawRow(graphics, centre, i);

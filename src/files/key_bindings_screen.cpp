@@ -13,11 +13,6 @@ namespace files {
 
 namespace {
 
-constexpr int kHeadingText = 29;
-constexpr int kPromptText = 30;
-constexpr int kFirstActionText = 31;
-constexpr int kArrowWordText = 35;
-constexpr int kKeypadWordText = 36;
 constexpr int kHeadingY = 50;
 constexpr int kFirstRowY = 200;
 constexpr int kLeftMargin = 10;
@@ -55,12 +50,13 @@ int KeyBindingsScreen::widestOf(const auto& texts) const {
 void KeyBindingsScreen::rebuildNames() {
     const game::TextTable& texts = context_.texts;
     for (int i = 0; i < kActionCount; ++i) {
-        actionLabels[i] = texts[kFirstActionText + i] + ":";
-        keyNames[kArrowKeys[i]] = texts[kArrowWordText] + "(" + texts[kFirstActionText + i] + ")";
+        actionLabels[i] = texts[game::kTextMoveLeft + i] + ":";
+        keyNames[kArrowKeys[i]] =
+            texts[game::kTextArrowWord] + "(" + texts[game::kTextMoveLeft + i] + ")";
     }
     for (int digit = 0; digit < kKeypadDigits; ++digit) {
         keyNames[platform::kKeyNumpad0 + digit] =
-            texts[kKeypadWordText] + " " + std::to_string(digit);
+            texts[game::kTextKeypadWord] + " " + std::to_string(digit);
     }
     // A switch of language in the middle of an assignment keeps the keys pressed so far.
     const int kept = assignedCount < kActionCount ? assignedCount : 0;
@@ -83,7 +79,7 @@ int KeyBindingsScreen::rowY(int action) const {
 void KeyBindingsScreen::draw(platform::Graphics& graphics, int width) const {
     const support::ImageFont& font = context_.font;
     context_.playView.drawSetTitle(graphics);
-    const std::string& heading = context_.texts[kHeadingText];
+    const std::string& heading = context_.texts[game::kTextKeyBindingsHeading];
     font.drawText(graphics, heading, width / 2 - font.measureText(heading) / 2, kHeadingY);
     const int keyX = labelWidth + kLeftMargin;
     for (int i = 0; i < kActionCount; ++i) {
@@ -97,7 +93,8 @@ void KeyBindingsScreen::draw(platform::Graphics& graphics, int width) const {
     for (int i = 0; i < assignedCount; ++i) {
         font.drawText(graphics, nameOf(pendingKeys[i]), pendingX, rowY(i));
     }
-    font.drawText(graphics, context_.texts[kPromptText], pendingX, rowY(assignedCount));
+    font.drawText(graphics, context_.texts[game::kTextKeyBindingsPrompt], pendingX,
+                  rowY(assignedCount));
 }
 
 void KeyBindingsScreen::handleInput() {

@@ -1,6 +1,8 @@
 // The language file: one section per language, each a title block, 28 menu texts and 37 texts.
 #pragma once
 
+#include "game/command_tags.h"
+#include "game/options.h"
 #include "game/text_table.h"
 #include "platform/stream.h"
 
@@ -24,8 +26,35 @@ constexpr std::size_t kMaxLanguages = 64;
 // The menu entries whose texts a language replaces, in file order. "&Tastaturbelegung" (22),
 // the "&Language" menu and its items keep their own texts in every language.
 inline constexpr std::array<int, kMenuTextCount> kLanguageMenuTags{
-    50, 1,  2,  3,  4,  5,  6,  7,  255, 51, 8,  9,  10, 11,
-    12, 13, 52, 14, 15, 16, 17, 18, 19,  20, 21, 23, 24, 25};
+    game::kMenuGame,
+    game::kCommandNewGame,
+    game::kCommandRestartLevel,
+    game::kCommandLoadLevelSet,
+    game::kCommandSaveLevelSet,
+    game::kCommandImportPod,
+    game::kCommandExportPod,
+    game::kCommandHighscores,
+    game::kCommandQuit,
+    game::kMenuEditor,
+    game::kCommandEditorMode,
+    game::kCommandClearBlocks,
+    game::kCommandFillBlocks,
+    game::kCommandRandomLevel,
+    game::kCommandResetHighscores,
+    game::kCommandStatistics,
+    game::kMenuSettings,
+    game::kOptionFinishOnRedBlock,
+    game::kOptionTeleportersCount,
+    game::kOptionStartAtDeathPoint,
+    game::kOptionPauseAtLevelStart,
+    game::kOptionSound,
+    game::kOptionMouseSteering,
+    game::kOptionWarnOnLevelRemove,
+    game::kOptionWarnOnEndGame,
+    game::kCommandScreenshot,
+    game::kCommandCanvas640,
+    game::kCommandCanvas800,
+};
 
 // The table texts in which "~n" stands for a line break.
 inline constexpr std::array<int, 7> kTextsWithLineBreaks{8, 20, 22, 24, 26, 27, 28};

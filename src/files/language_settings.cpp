@@ -2,6 +2,7 @@
 #include "files/language_settings.h"
 
 #include "files/language_file.h"
+#include "game/command_tags.h"
 #include "platform/backend.h"
 #include "support/menu_bar.h"
 #include "support/string_helpers.h"
@@ -29,7 +30,7 @@ void LanguageSettings::addLanguageItems() {
     support::MenuBar& bar = context_.menuBar;
     for (std::size_t i = 0; i < languageNames.size(); ++i) {
         const int checked = i == 0 ? support::kMenuChecked : 0;
-        bar.addItem(languageNames[i], kFirstLanguageTag + static_cast<int>(i),
+        bar.addItem(languageNames[i], game::kFirstLanguageTag + static_cast<int>(i),
                     support::kMenuCheckItem | checked);
     }
     bar.refreshMenu();
@@ -38,9 +39,9 @@ void LanguageSettings::addLanguageItems() {
 void LanguageSettings::checkCurrentLanguage() {
     support::MenuBar& bar = context_.menuBar;
     for (std::size_t i = 0; i < languageNames.size(); ++i) {
-        bar.setItemState(kFirstLanguageTag + static_cast<int>(i), 0);
+        bar.setItemState(game::kFirstLanguageTag + static_cast<int>(i), 0);
     }
-    bar.setItemState(kFirstLanguageTag + currentLanguage, support::kItemChecked);
+    bar.setItemState(game::kFirstLanguageTag + currentLanguage, support::kItemChecked);
 }
 
 bool LanguageSettings::applyLanguage() {

@@ -33,8 +33,7 @@ struct LanguageContext {
 
 class LanguageSettings {
   public:
-    // Tag of the "&Language" item of language i is kFirstLanguageTag + i.
-    static constexpr int kFirstLanguageTag = 256;
+    // Tag of the "&Language" item of language i is game::kFirstLanguageTag + i.
 
     // Reads the language names and adds one check item per language to the last menu of the
     // bar, the first one checked. Absent when the file is missing, after saying so.

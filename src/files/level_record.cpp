@@ -18,7 +18,7 @@ namespace {
 constexpr int kCellBits = 3;
 
 bool acceptableSide(int side) {
-    return side >= 1 && side <= kMaxLevelSide;
+    return side >= 1 && side <= game::kMaxLevelSide;
 }
 
 std::int64_t bytesLeft(const platform::Stream& in) {

@@ -15,11 +15,6 @@ struct LevelData;
 
 namespace files {
 
-// The widest and highest level: reading refuses a larger one and the editor grows no
-// further. Five times the columns an 800-pixel canvas shows, and small enough that a record
-// cut short after its sizes (eight bytes) holds at most 64 KB of cells, and that the editor's
-// level list draws its thumbnails within a frame.
-constexpr int kMaxLevelSide = 128;
 // Time, start, target, count, width and height, one byte each at the least.
 constexpr int kMinLevelRecordBytes = 8;
 

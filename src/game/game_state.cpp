@@ -151,7 +151,8 @@ void GameState::moveByKey(int key) {
 void GameState::steerByMouse() {
     const support::InputState& input = context_.input;
     const int pressed = input.buttonsPressed;
-    if (!optionOn(kOptionMouseSteering) || (pressed != 1 && pressed != 2)) {
+    if (!optionOn(kOptionMouseSteering) ||
+        (pressed != support::kButtonLeft && pressed != support::kButtonRight)) {
         return;
     }
     const BoardGeometry& board = context_.geometry;
@@ -409,7 +410,7 @@ void GameState::finishSolved() {
 void GameState::finishGameOver() {
     context_.levelData.loadLevel(working(), entry());
     phase = kPhasePlaying;
-    context_.programState = kProgramStateHighscores;
+    context_.programState = kStateHighscores;
     context_.gameOverSink.gameOver(score);
     context_.queue.removeAll(platform::kEventKeyChar);
 }

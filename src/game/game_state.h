@@ -5,6 +5,7 @@
 #include "game/cell_pos.h"
 #include "game/movement_keys.h"
 #include "game/play_settings.h"
+#include "game/program_state.h"
 
 #include "platform/event.h"
 
@@ -40,7 +41,7 @@ struct PlayContext {
     const PlaySettings& settings;
     const MovementKeys& movementKeys;
     const BoardGeometry& geometry;
-    int& programState;
+    ProgramState& programState;
     GameOverSink& gameOverSink;
 };
 
@@ -72,7 +73,6 @@ class GameState {
     static constexpr int kSolvedFrames = 70;
     static constexpr int kGameOverFrames = 30 * kFrameRate;
     static constexpr int kLapBannerFrames = 420;
-    static constexpr int kProgramStateHighscores = 4;
 
     explicit GameState(const PlayContext& context);
 

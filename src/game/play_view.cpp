@@ -20,12 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGameOverText = 10;
-constexpr int kPauseText = 11;
-constexpr int kScoreText = 12;
-constexpr int kLevelText = 13;
-constexpr int kTimeText = 14;
-constexpr int kLapText = 23;
 constexpr int kFirstStatusColumn = 150;
 constexpr float kEditorPieceAlpha = 0.6f;
 constexpr int kLapBannerY = 50;
@@ -65,7 +59,7 @@ void PlayView::layoutBoard() {
 
 void PlayView::layoutStatusLine() {
     std::array<int, 3>& columns = context_.geometry.statusColumns;
-    const int timeLength = static_cast<int>(context_.texts[kTimeText].size());
+    const int timeLength = static_cast<int>(context_.texts[kTextTime].size());
     columns[0] = kFirstStatusColumn;
     columns[2] = width_ - context_.font.maxGlyphWidth * (timeLength + 3);
     columns[1] = columns[0] + (columns[2] - columns[0]) / 2;
@@ -115,7 +109,7 @@ void PlayView::drawEditorMarks(platform::Graphics& graphics) const {
 }
 
 void PlayView::drawScore(platform::Graphics& graphics, int score) const {
-    context_.font.drawText(graphics, context_.texts[kScoreText] + std::to_string(score),
+    context_.font.drawText(graphics, context_.texts[kTextScore] + std::to_string(score),
                            context_.geometry.statusColumns[0], statusY());
 }
 
@@ -164,7 +158,7 @@ void PlayView::drawPiece(platform::Graphics& graphics, float scale) const {
     }
     const BoardGeometry& g = context_.geometry;
     const CellPos piece = context_.levelData.piecePos;
-    const bool editing = context_.programState == kEditorState;
+    const bool editing = context_.programState == kStateEditor;
     graphics.setAlpha(editing && context_.pathMode == 0 ? kEditorPieceAlpha : 1.0f);
     graphics.setScale(scale, scale);
     // The growing and shrinking orb stays round and soft.
@@ -192,18 +186,18 @@ void PlayView::drawStatus(platform::Graphics& graphics) const {
     graphics.drawImage(context_.images.piece, 10.0f, static_cast<float>(y));
     context_.font.drawText(graphics, "X " + std::to_string(play.lives), g.cellWidth + 10, y);
     context_.font.drawText(graphics,
-                           context_.texts[kLevelText] + std::to_string(play.levelIndex + 1) + "/" +
+                           context_.texts[kTextLevel] + std::to_string(play.levelIndex + 1) + "/" +
                                std::to_string(data.levels.count()),
                            g.statusColumns[1], y);
     const tlevel& entry = data.levels[data.levels.clampIndex(play.levelIndex)];
     const std::string time =
         entry.time != 0 ? std::to_string(data.workingLevel.time) : std::string("-");
-    context_.font.drawText(graphics, context_.texts[kTimeText] + time, g.statusColumns[2], y);
+    context_.font.drawText(graphics, context_.texts[kTextTime] + time, g.statusColumns[2], y);
 }
 
 void PlayView::drawLapBanner(platform::Graphics& graphics) const {
     const std::string text =
-        support::replaceAll(context_.texts[kLapText], "%1", std::to_string(context_.play.lap));
+        support::replaceAll(context_.texts[kTextLap], "%1", std::to_string(context_.play.lap));
     context_.font.drawText(graphics, text, half(width_) - context_.font.measureText(text) / 2,
                            kLapBannerY);
 }
@@ -212,7 +206,7 @@ void PlayView::draw(platform::Graphics& graphics) {
     GameState& play = context_.play;
     drawSetTitle(graphics);
     drawCells(graphics);
-    if (context_.programState == kEditorState) {
+    if (context_.programState == kStateEditor) {
         drawEditorMarks(graphics);
     }
     const float scale = advancePhase(graphics);
@@ -226,9 +220,9 @@ void PlayView::draw(platform::Graphics& graphics) {
     }
     if (phase == kPhaseGameOver) {
         play.advanceGameOver();
-        drawCentred(graphics, context_.texts[kGameOverText]);
+        drawCentred(graphics, context_.texts[kTextGameOver]);
     } else if (phase == kPhasePaused) {
-        drawCentred(graphics, context_.texts[kPauseText]);
+        drawCentred(graphics, context_.texts[kTextPause]);
     }
     drawStatus(graphics);
     if (play.advanceLapBanner()) {

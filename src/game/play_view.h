@@ -1,6 +1,7 @@
 // Draws the game: set title, board, piece and its phase animations, status line, lap banner.
 #pragma once
 
+#include "game/program_state.h"
 #include "game/text_table.h"
 #include "platform/graphics/image.h"
 
@@ -35,13 +36,11 @@ struct PlayViewContext {
     // The editor's flags: the set is changed but not saved; path mode is on.
     const int& modified;
     const int& pathMode;
-    const int& programState;
+    const ProgramState& programState;
 };
 
 class PlayView {
   public:
-    static constexpr int kEditorState = 2;
-
     explicit PlayView(const PlayViewContext& context) : context_(context) {}
 
     // The canvas size every position is computed from.

@@ -1,6 +1,7 @@
 // The title screen: the logo flying in, the typed text, the footer and the screen's keys.
 #include "game/title_sequence.h"
 
+#include "game/command_tags.h"
 #include "game/sound_player.h"
 
 #include "platform/event_queue.h"
@@ -30,9 +31,6 @@ constexpr int kTextTop = 110;
 constexpr int kFooterMargin = 10;
 // Above the status line's top, where its texts stand.
 constexpr int kStatusTextOffset = 10;
-constexpr int kFooterLeftText = 15;
-constexpr int kFooterMiddleText = 16;
-constexpr int kFooterRightText = 17;
 
 enum Stage : int {
     kStageLastFlight = 2,
@@ -199,7 +197,7 @@ void TitleSequence::drawCentred(platform::Graphics& graphics, const std::string&
 void TitleSequence::showUntilHandOver(platform::Graphics& graphics, int width) {
     const int rate = frameTimer_ != nullptr ? frameTimer_->rate : kDefaultFrameRate;
     if (stageFrames > kShowSeconds * rate) {
-        context_.programState = kProgramStateHighscores;
+        context_.programState = kStateHighscores;
         if (context_.startHighscoreScreen) {
             context_.startHighscoreScreen();
         }
@@ -210,9 +208,9 @@ void TitleSequence::showUntilHandOver(platform::Graphics& graphics, int width) {
 
 void TitleSequence::drawFooter(platform::Graphics& graphics, int width, int height) const {
     const support::ImageFont& font = context_.font;
-    const std::string& left = context_.texts[kFooterLeftText];
-    const std::string& middle = context_.texts[kFooterMiddleText];
-    const std::string& right = context_.texts[kFooterRightText];
+    const std::string& left = context_.texts[kTextFooterLeft];
+    const std::string& middle = context_.texts[kTextFooterMiddle];
+    const std::string& right = context_.texts[kTextFooterRight];
     const int y = height - context_.geometry.statusHeight + kStatusTextOffset;
     font.drawText(graphics, left, kFooterMargin, y);
     font.drawText(graphics, middle, (width >> 1) - font.measureText(middle) / 2, y);
@@ -243,7 +241,7 @@ void TitleSequence::handleMouse() {
         postCommand(kCommandNewGame);
         break;
     case 2:
-        postCommand(kCommandEditor);
+        postCommand(kCommandEditorMode);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "game/board_geometry.h"
 #include "game/game_images.h"
 #include "game/movement_keys.h"
+#include "game/program_state.h"
 #include "game/text_table.h"
 
 #include "platform/event.h"
@@ -40,16 +41,13 @@ struct TitleContext {
     platform::EventQueue& queue;
     platform::EventSource menuSource;
     const BoardGeometry& geometry;
-    int& programState;
+    ProgramState& programState;
     // Called once the text has stood long enough; programState is already the highscores.
     std::function<void()> startHighscoreScreen;
 };
 
 class TitleSequence {
   public:
-    static constexpr int kCommandNewGame = 1;
-    static constexpr int kCommandEditor = 8;
-    static constexpr int kProgramStateHighscores = 4;
     // Ticks a third of the first word takes to fly in, and the pauses before the second
     // word and before the typing.
     static constexpr int kFlightTicks = 50;

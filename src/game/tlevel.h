@@ -10,6 +10,12 @@ namespace game {
 
 class Options;
 
+// The widest and highest level: reading refuses a larger one and the editor grows no
+// further. Five times the columns an 800-pixel canvas shows, and small enough that a record
+// cut short after its sizes (eight bytes) holds at most 64 KB of cells, and that the editor's
+// level list draws its thumbnails within a frame.
+constexpr int kMaxLevelSide = 128;
+
 struct tlevel {
     static constexpr int kNewWidth = 12;
     static constexpr int kNewHeight = 12;

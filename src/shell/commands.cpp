@@ -3,11 +3,11 @@
 
 #include "files/level_set_file.h"
 #include "files/pod_file.h"
+#include "game/command_tags.h"
 #include "game/highscores.h"
 #include "game/options.h"
 #include "platform/file_system.h"
 #include "platform/graphics/png.h"
-#include "shell/command_tags.h"
 #include "shell/program.h"
 #include "support/path_helpers.h"
 #include "support/string_helpers.h"
@@ -17,19 +17,6 @@
 namespace shell {
 
 namespace {
-
-constexpr int kImportTitleText = 0;
-constexpr int kImportFilterText = 1;
-constexpr int kExportTitleText = 2;
-constexpr int kExportFilterText = 3;
-constexpr int kExportMarkQuestionText = 24;
-constexpr int kLoadTitleText = 4;
-constexpr int kLoadFilterText = 5;
-constexpr int kSaveTitleText = 6;
-constexpr int kSaveFilterText = 7;
-constexpr int kStatisticsLabelText = 13;
-constexpr int kStatisticsText = 22;
-constexpr int kEndGameQuestionText = 26;
 
 // Commands that neither leave the highscore screen nor touch the level set or its path;
 // every other command ends a name entry first.
@@ -121,8 +108,8 @@ bool Commands::confirmEndGame() {
         return true;
     }
     const int answer = program_.platform().backend().messageBox(
-        kApplicationTitle, program_.texts[kEndGameQuestionText], platform::MessageButtons::OkCancel,
-        platform::MessageIcon::Information);
+        kApplicationTitle, program_.texts[game::kTextEndGameQuestion],
+        platform::MessageButtons::OkCancel, platform::MessageIcon::Information);
     return answer == platform::kAnswerOk;
 }
 
@@ -179,7 +166,7 @@ void Commands::loadLevelSet() {
     }
     program_.levelSetPath = support::nearestExistingPath(program_.levelSetPath);
     const std::string chosen = program_.platform().backend().requestFile(
-        program_.texts[kLoadTitleText], program_.texts[kLoadFilterText], false,
+        program_.texts[game::kTextLoadTitle], program_.texts[game::kTextLoadFilter], false,
         program_.levelSetPath);
     // A file that cannot be opened, or that is refused, leaves set and path as they were.
     if (chosen.empty() || !files::loadCurrentLevelSet(chosen, program_.levelSetContext())) {
@@ -201,7 +188,7 @@ void Commands::saveLevelSet() {
     // The requester adds the extension itself, so its question before replacing a file
     // sees the name that is saved.
     const std::string chosen = program_.platform().backend().requestFile(
-        program_.texts[kSaveTitleText], program_.texts[kSaveFilterText], true,
+        program_.texts[game::kTextSaveTitle], program_.texts[game::kTextSaveFilter], true,
         program_.levelSetPath, files::kLevelSetExtension);
     if (chosen.empty()) {
         return;
@@ -233,7 +220,7 @@ void Commands::importPod() {
     }
     program_.podPath = support::nearestExistingPath(program_.podPath);
     const std::string chosen = program_.platform().backend().requestFile(
-        program_.texts[kImportTitleText], program_.texts[kImportFilterText], false,
+        program_.texts[game::kTextImportTitle], program_.texts[game::kTextImportFilter], false,
         program_.podPath);
     if (chosen.empty()) {
         return;
@@ -262,13 +249,14 @@ void Commands::exportPod() {
     platform::Backend& backend = program_.platform().backend();
     const std::string proposed = support::folderOf(program_.podPath) +
                                  support::baseName(program_.levelSetPath, false) + ".pod";
-    const std::string chosen = backend.requestFile(
-        program_.texts[kExportTitleText], program_.texts[kExportFilterText], true, proposed);
+    const std::string chosen =
+        backend.requestFile(program_.texts[game::kTextExportTitle],
+                            program_.texts[game::kTextExportFilter], true, proposed);
     if (chosen.empty()) {
         return;
     }
     const int answer = backend.messageBox(
-        kApplicationTitle, program_.texts[kExportMarkQuestionText],
+        kApplicationTitle, program_.texts[game::kTextExportMarkQuestion],
         platform::MessageButtons::YesNoCancel, platform::MessageIcon::Information);
     if (answer == platform::kAnswerCancel) {
         return;
@@ -301,7 +289,7 @@ void Commands::toggleEditor() {
     game::GameState& play = *program_.gameState;
     game::LevelData& data = program_.levelData;
     const int index = play.levelIndex;
-    const int from = program_.programState;
+    const ProgramState from = program_.programState;
     play.newGame();
     if (from == kStateEditor) {
         // Play the edited level: it goes back into the list and the piece to its start.
@@ -336,14 +324,14 @@ void Commands::showStatistics() {
             }
         }
     }
-    std::string body = program_.texts[kStatisticsText];
+    std::string body = program_.texts[game::kTextStatistics];
     for (int j = 0; j < 6; ++j) {
         // Appended, not "%" + ...: GCC 12 reports a false overlap (-Wrestrict) for that.
         std::string placeholder = "%";
         placeholder += std::to_string(j);
         body = support::replaceAll(body, placeholder, std::to_string(counts[j]));
     }
-    const std::string text = program_.levelSetPath + "\n" + program_.texts[kStatisticsLabelText] +
+    const std::string text = program_.levelSetPath + "\n" + program_.texts[game::kTextLevel] +
                              std::to_string(program_.gameState->levelIndex + 1) + "\n\n" + body;
     program_.platform().backend().messageBox(kApplicationTitle, text, platform::MessageButtons::Ok,
                                              platform::MessageIcon::Information);

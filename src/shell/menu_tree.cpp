@@ -1,13 +1,17 @@
 // The menu bar's three command menus and the empty Language menu, built at start-up.
 #include "shell/menu_tree.h"
 
+#include "game/command_tags.h"
+#include "game/options.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
-#include "shell/command_tags.h"
 #include "support/latin1.h"
 #include "support/menu_bar.h"
 
 namespace shell {
+
+using enum game::CommandTag;
+using enum game::OptionTag;
 
 namespace {
 
@@ -56,15 +60,19 @@ const std::vector<MenuTreeEntry>& menuTree() {
         item("&Statistik", kCommandStatistics),
 
         menu("&Einstellungen", kMenuSettings),
-        item("&Level kann nur auf einem roten Block beendet werden", 14, kCheckOn),
-        item("Level ist lösbar wenn zusätzlich alle &Teleporter benutzt wurden", 15, kCheckOn),
-        item("Am &Deathpoint anfangen", 16, kCheckOff, functionKey(10)),
-        item("&Pause bei Level-Start", 17, kCheckOff, letterKey('P'), kModControl),
+        item("&Level kann nur auf einem roten Block beendet werden", kOptionFinishOnRedBlock,
+             kCheckOn),
+        item("Level ist lösbar wenn zusätzlich alle &Teleporter benutzt wurden",
+             kOptionTeleportersCount, kCheckOn),
+        item("Am &Deathpoint anfangen", kOptionStartAtDeathPoint, kCheckOff, functionKey(10)),
+        item("&Pause bei Level-Start", kOptionPauseAtLevelStart, kCheckOff, letterKey('P'),
+             kModControl),
         separator(),
-        item("Sou&nd", 18, kCheckOn, letterKey('N'), kModControl),
-        item("&Maussteuerung zulassen", 19, kCheckOff, letterKey('M'), kModControl),
-        item("&Warnung anzeigen beim Level entfernen", 20, kCheckOn),
-        item("&Warnung wenn aktuelles Spiel beendet wird", 21, kCheckOn),
+        item("Sou&nd", kOptionSound, kCheckOn, letterKey('N'), kModControl),
+        item("&Maussteuerung zulassen", kOptionMouseSteering, kCheckOff, letterKey('M'),
+             kModControl),
+        item("&Warnung anzeigen beim Level entfernen", kOptionWarnOnLevelRemove, kCheckOn),
+        item("&Warnung wenn aktuelles Spiel beendet wird", kOptionWarnOnEndGame, kCheckOn),
         separator(),
         item("&Tastaturbelegung", kCommandKeyBindings, 0, letterKey('K'), kModControl),
         item("&Screenshot", kCommandScreenshot, 0, letterKey('O'), kModControl),

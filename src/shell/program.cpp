@@ -4,10 +4,10 @@
 #include "files/program_file_names.h"
 #include "files/settings_reader.h"
 #include "game/block_colors.h"
+#include "game/command_tags.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "platform/user_locale.h"
-#include "shell/command_tags.h"
 #include "shell/commands.h"
 #include "shell/menu_tree.h"
 
@@ -27,7 +27,6 @@ constexpr float kFrameRate = 60.0f;
 constexpr float kGameRate = 1.0f;
 // Room for the status line beside the board.
 constexpr int kStatusMargin = 20;
-static_assert(kFirstLanguageTag == files::LanguageSettings::kFirstLanguageTag);
 
 } // namespace
 

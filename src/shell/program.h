@@ -12,6 +12,7 @@
 #include "game/backdrop.h"
 #include "game/block_colors.h"
 #include "game/board_geometry.h"
+#include "game/command_tags.h"
 #include "game/game_over_sink.h"
 #include "game/game_state.h"
 #include "game/highscores.h"
@@ -20,6 +21,7 @@
 #include "game/movement_keys.h"
 #include "game/play_settings.h"
 #include "game/play_view.h"
+#include "game/program_state.h"
 #include "game/text_table.h"
 #include "game/title_sequence.h"
 #include "game/view_settings.h"
@@ -42,15 +44,9 @@ class Commands;
 
 inline constexpr const char* kApplicationTitle = "Quon Stravel 1.0c by Marlek";
 
-// The program states.
-enum ProgramState : int {
-    kStateQuit = 0,
-    kStateTitle = 1,
-    kStateEditor = 2,
-    kStatePlaying = 3,
-    kStateHighscores = 4,
-    kStateKeyBindings = 5,
-};
+using game::ProgramState;
+using enum game::ProgramState;
+using enum game::CommandTag;
 
 class Program final : private game::GameOverSink {
   public:
@@ -80,7 +76,7 @@ class Program final : private game::GameOverSink {
 
     platform::Platform& platform() { return platform_; }
 
-    int programState = kStateTitle;
+    ProgramState programState = kStateTitle;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
     // The language a first start picks: German for a "de" locale, else English.

@@ -7,6 +7,13 @@ namespace support {
 
 class SupportLibrary;
 
+// Masks of the mouse buttons in the button fields of the input state.
+enum ButtonMask : int {
+    kButtonLeft = 1 << (platform::kMouseLeft - 1),
+    kButtonRight = 1 << (platform::kMouseRight - 1),
+    kButtonMiddle = 1 << (platform::kMouseMiddle - 1),
+};
+
 class InputState {
   public:
     explicit InputState(SupportLibrary& library) : library_(&library) {}

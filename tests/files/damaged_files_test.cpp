@@ -19,9 +19,9 @@ void expectUsable(const game::LevelList& levels) {
     ASSERT_GE(levels.count(), 1);
     for (const game::tlevel& level : levels.all()) {
         ASSERT_GE(level.width(), 1);
-        ASSERT_LE(level.width(), files::kMaxLevelSide);
+        ASSERT_LE(level.width(), game::kMaxLevelSide);
         ASSERT_GE(level.height(), 1);
-        ASSERT_LE(level.height(), files::kMaxLevelSide);
+        ASSERT_LE(level.height(), game::kMaxLevelSide);
         for (const auto& column : level.grid) {
             ASSERT_EQ(static_cast<int>(column.size()), level.height());
         }

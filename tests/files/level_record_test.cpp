@@ -136,12 +136,12 @@ TEST_P(LevelRecordSize, SidesFromOneToTheLargestAreTaken) {
 INSTANTIATE_TEST_SUITE_P(
     Sides, LevelRecordSize,
     testing::Values(SizeCase{"ZeroWidth", 0, 5, false}, SizeCase{"ZeroHeight", 5, 0, false},
-                    SizeCase{"TooWide", files::kMaxLevelSide + 1, 1, false},
-                    SizeCase{"TooHigh", 1, files::kMaxLevelSide + 1, false},
+                    SizeCase{"TooWide", game::kMaxLevelSide + 1, 1, false},
+                    SizeCase{"TooHigh", 1, game::kMaxLevelSide + 1, false},
                     SizeCase{"Negative", -1, 3, false},
-                    SizeCase{"Widest", files::kMaxLevelSide, 1, true},
-                    SizeCase{"Highest", 1, files::kMaxLevelSide, true},
-                    SizeCase{"LargestSquare", files::kMaxLevelSide, files::kMaxLevelSide, true},
+                    SizeCase{"Widest", game::kMaxLevelSide, 1, true},
+                    SizeCase{"Highest", 1, game::kMaxLevelSide, true},
+                    SizeCase{"LargestSquare", game::kMaxLevelSide, game::kMaxLevelSide, true},
                     SizeCase{"Smallest", 1, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

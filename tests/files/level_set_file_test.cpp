@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"WidthAboveTheLargest",
                                 [](Bytes b) {
                                     // Two var-int bytes; the height byte moves one on.
-                                    const int width = files::kMaxLevelSide + 1;
+                                    const int width = game::kMaxLevelSide + 1;
                                     b[kSecondLevelAt + 6] =
                                         static_cast<std::uint8_t>((width & 127) | 128);
                                     b.insert(b.begin() + kSecondLevelAt + 7,

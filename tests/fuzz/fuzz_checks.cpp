@@ -6,8 +6,8 @@
 namespace fuzz {
 
 void requireUsable(const game::tlevel& level) {
-    require(level.width() >= 1 && level.width() <= files::kMaxLevelSide);
-    require(level.height() >= 1 && level.height() <= files::kMaxLevelSide);
+    require(level.width() >= 1 && level.width() <= game::kMaxLevelSide);
+    require(level.height() >= 1 && level.height() <= game::kMaxLevelSide);
     for (const auto& column : level.grid) {
         require(static_cast<int>(column.size()) == level.height());
     }

@@ -172,7 +172,7 @@ class PlayFixture : public ::testing::Test {
     game::PlaySettings settings;
     game::MovementKeys keys = game::kDefaultMovementKeys;
     game::BoardGeometry geometry{33, 33, 20, 100, 50};
-    int programState = 3;
+    game::ProgramState programState = game::kStatePlaying;
     RecordingSink sink;
     char gameTimerToken = 0;
     char canvasToken = 0;

@@ -313,7 +313,7 @@ TEST_F(PlayState, RestartLevelNeverSavesALife) {
           Case{"game over", 0, 50, 0, game::kPhasePlaying, 4, {10}, game::STEP3}}) {
         SCOPED_TRACE(c.name);
         settings.lives = c.lives;
-        programState = 3;
+        programState = game::kStatePlaying;
         sink.scores.clear();
         startGame(makeLevel({"3.3"}));
         press(kRight);

@@ -1,6 +1,8 @@
 // The title sequence on an 800 x 600 canvas: its timeline, typing, drawn positions and keys.
 #include "game/title_sequence.h"
 
+#include "game/command_tags.h"
+
 #include "game/sound_player.h"
 
 #include "platform/clock.h"
@@ -179,13 +181,13 @@ class TitleFixture : public ::testing::Test {
     // Rebound to W A S D, so the arrows start a game as start keys of their own.
     game::MovementKeys movementKeys{'A', 'D', 'W', 'S'};
     game::BoardGeometry geometry{33, 33, kStatusHeight, 0, 0};
-    int programState = 1;
-    game::TitleSequence title{game::TitleContext{
-        images, font, texts, sounds, input, movementKeys, platform.queue(), &menuToken, geometry,
-        programState, [this] {
-            EXPECT_EQ(programState, game::TitleSequence::kProgramStateHighscores);
-            log.emplace_back(tick, "highscores");
-        }}};
+    game::ProgramState programState = game::kStateTitle;
+    game::TitleSequence title{
+        game::TitleContext{images, font, texts, sounds, input, movementKeys, platform.queue(),
+                           &menuToken, geometry, programState, [this] {
+                               EXPECT_EQ(programState, game::kStateHighscores);
+                               log.emplace_back(tick, "highscores");
+                           }}};
     platform::Image canvas{kWidth, kHeight};
     platform::Graphics graphics{canvas};
 };
@@ -218,7 +220,7 @@ TEST_F(TitleTimeline, RunsFromTheFlyingThirdsToTheHighscores) {
         {1174, "highscores"},
     };
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(programState, game::TitleSequence::kProgramStateHighscores);
+    EXPECT_EQ(programState, game::kStateHighscores);
     EXPECT_EQ(title.stage, 6);
 }
 
@@ -257,7 +259,7 @@ TEST_F(TitleTimeline, TheShowTimeFollowsTheFrameRate) {
     runTicks(450);
     EXPECT_EQ(programState, 1);
     runTicks(1);
-    EXPECT_EQ(programState, game::TitleSequence::kProgramStateHighscores);
+    EXPECT_EQ(programState, game::kStateHighscores);
 }
 
 struct TypingCase {
@@ -480,7 +482,7 @@ TEST_P(TitleKeys, StartAGameOrNot) {
     EXPECT_EQ(postedCommands(), GetParam().commands);
 }
 
-const std::vector<int> kNewGame{game::TitleSequence::kCommandNewGame};
+const std::vector<int> kNewGame{game::kCommandNewGame};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TitleKeys,
@@ -509,8 +511,7 @@ TEST_P(TitleClicks, StartAGameOrTheEditor) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, TitleClicks,
                          ::testing::Values(ClickCase{"Left", 1, kNewGame},
-                                           ClickCase{
-                                               "Right", 2, {game::TitleSequence::kCommandEditor}},
+                                           ClickCase{"Right", 2, {game::kCommandEditorMode}},
                                            ClickCase{"Middle", 4, {}}, ClickCase{"None", 0, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,10 +1,10 @@
 // The menu commands on the whole program: confirmation, state changes, statistics, screenshots.
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/options.h"
 #include "platform/graphics/png.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 #include "shell/commands.h"
 
 #include <filesystem>

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/options.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 
 #include <string>
 #include <vector>

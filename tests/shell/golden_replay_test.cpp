@@ -1,8 +1,8 @@
 // Golden replays: every shipped level played key by key through the whole program, in order.
+#include "game/command_tags.h"
 #include "game/game_state.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,10 +1,10 @@
 // The key-binding screen on the whole program: Ctrl + K, four keys, and play with the new keys.
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/game_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 
 #include <string>
 #include <vector>

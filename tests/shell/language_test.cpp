@@ -1,8 +1,8 @@
 // Languages on the whole program: the language file at start-up, the first language, switching.
 #include "files/language_file.h"
+#include "game/command_tags.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 
 #include <filesystem>
 #include <fstream>

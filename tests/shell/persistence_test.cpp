@@ -1,12 +1,12 @@
 // Level sets, highscores and the configuration on the whole program: nothing is lost.
 #include "files/level_set_file.h"
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/game_state.h"
 #include "platform/file_system.h"
 #include "platform/key_codes.h"
 #include "platform/stream.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 #include "support/stream_helpers.h"
 
 #include <cctype>
@@ -252,7 +252,7 @@ TEST_F(PersistenceTest, OnlyTheEditorSavesTheWorkingLevelIntoTheSet) {
     designed.recount(*program->options);
     struct Case {
         const char* name;
-        int state;
+        ProgramState state;
         bool stored;
     };
     for (const Case c : {Case{"playing", kStatePlaying, false}, Case{"title", kStateTitle, false},

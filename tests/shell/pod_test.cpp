@@ -1,10 +1,10 @@
 // Pod import (F7) and export (F6) on the whole program, with scripted requesters.
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/game_state.h"
 #include "game/options.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,11 +1,11 @@
 // The whole program on the headless backend: start-up, window, menu tree, frames, quitting.
 #include "files/language_file.h"
 #include "game/cell_codes.h"
+#include "game/command_tags.h"
 #include "game/game_state.h"
 #include "game/options.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
-#include "shell/command_tags.h"
 #include "shell/menu_tree.h"
 #include "shell/program.h"
 #include "support/latin1.h"

@@ -9,17 +9,10 @@
 
 namespace solver {
 
-namespace {
-
-constexpr int kProgramStatePlaying = 3;
-
-} // namespace
-
 RuleDriver::RuleDriver(SolverRules rules)
     : platform_(std::make_unique<platform::HeadlessBackend>(),
                 std::make_unique<platform::TestClock>()),
       library_(platform_, "level_solver"), input_(library_), options_(rules),
-      programState_(kProgramStatePlaying),
       game_(game::PlayContext{data_, input_, options_, sounds_, random_, platform_.queue(),
                               settings_, keys_, geometry_, programState_, gameOver_}) {
     // Temporary wormholes are chance, not design: the search never rolls them.

@@ -72,7 +72,7 @@ class RuleDriver {
     game::PlaySettings settings_;
     game::MovementKeys keys_ = game::kDefaultMovementKeys;
     game::BoardGeometry geometry_;
-    int programState_ = 3;
+    game::ProgramState programState_ = game::kStatePlaying;
     NoGameOver gameOver_;
     game::GameState game_;
 };

@@ -1,7 +1,7 @@
-// Tags of the menu commands (the options 14 to 21 are game::OptionTag).
+// Tags of the menu commands and menus (the options 14 to 21 are OptionTag).
 #pragma once
 
-namespace shell {
+namespace game {
 
 enum CommandTag : int {
     kCommandNewGame = 1,
@@ -28,4 +28,4 @@ enum CommandTag : int {
     kFirstLanguageTag = 256,
 };
 
-} // namespace shell
+} // namespace game
