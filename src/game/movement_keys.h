@@ -1,11 +1,9 @@
-// The key codes bound to moving the piece: left, right, up, down.
+// The key codes bound to moving the piece, one for each direction, in its order.
 #pragma once
 
 #include <array>
 
 namespace game {
-
-enum MovementDirection : int { kMoveLeft = 0, kMoveRight = 1, kMoveUp = 2, kMoveDown = 3 };
 
 using MovementKeys = std::array<int, 4>;
 

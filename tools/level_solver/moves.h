@@ -1,7 +1,7 @@
 // The four moves of the piece, named as the solver prints them.
 #pragma once
 
-#include "game/movement_keys.h"
+#include "game/direction.h"
 
 #include <array>
 #include <string>
@@ -9,14 +9,14 @@
 
 namespace solver {
 
-// In the order of the game's movement keys, so a move is also an index into them.
-enum class Move : int { Left = game::kMoveLeft, Right, Up, Down };
+// A move is the game's direction of a step.
+using Move = game::Direction;
 
-constexpr std::array<Move, 4> kAllMoves{Move::Left, Move::Right, Move::Up, Move::Down};
+constexpr std::array<Move, 4> kAllMoves = game::kAllDirections;
 
 constexpr char moveLetter(Move move) {
     constexpr std::array<char, 4> letters{'L', 'R', 'U', 'D'};
-    return letters[static_cast<std::size_t>(move)];
+    return letters[game::indexOf(move)];
 }
 
 // "LLRD..." for printing and for the level sources.

@@ -1,22 +1,15 @@
-// The game's own play state on a silent headless platform, moved by pressing movement keys.
+// The game's own rules of play, silent, moved one step at a time.
 #pragma once
 
 #include "level_solver/moves.h"
 #include "level_solver/rule_options.h"
 
-#include "game/board_geometry.h"
 #include "game/cell_pos.h"
-#include "game/game_over_sink.h"
-#include "game/game_state.h"
 #include "game/level_data.h"
-#include "game/movement_keys.h"
+#include "game/play_rules.h"
 #include "game/play_settings.h"
 #include "game/sound_player.h"
 #include "game/tlevel.h"
-
-#include "platform/platform.h"
-#include "support/input_state.h"
-#include "support/support_library.h"
 
 namespace solver {
 
@@ -32,7 +25,7 @@ enum class StepOutcome {
     Stuck,
 };
 
-// Every move goes through GameState::handleInput, the path of a real key press, so the
+// Every move goes through PlayRules::move, the step a movement key makes in the game, so the
 // solver and the game can never disagree about a rule.
 class RuleDriver {
   public:
@@ -57,24 +50,12 @@ class RuleDriver {
       public:
         void playSound(game::SoundRole) override {}
     };
-    class NoGameOver final : public game::GameOverSink {
-      public:
-        void gameOver(int) override {}
-    };
 
-    platform::Platform platform_;
-    support::SupportLibrary library_;
-    support::InputState input_;
     game::LevelData data_;
     RuleOptions options_;
     SilentSounds sounds_;
-    platform::Random random_;
     game::PlaySettings settings_;
-    game::MovementKeys keys_ = game::kDefaultMovementKeys;
-    game::BoardGeometry geometry_;
-    game::ProgramState programState_ = game::kStatePlaying;
-    NoGameOver gameOver_;
-    game::GameState game_;
+    game::PlayRules rules_;
 };
 
 } // namespace solver
