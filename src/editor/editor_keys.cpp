@@ -148,10 +148,7 @@ void LevelEditor::handleAltKey(int key) {
 void LevelEditor::moveCursor(int dx, int dy) {
     const game::tlevel& level = working();
     game::CellPos& piece = context_.levelData.piecePos;
-    piece.x = static_cast<int>(support::clampFloat(static_cast<float>(piece.x + dx), 0.0f,
-                                                   static_cast<float>(level.width() - 1)));
-    piece.y = static_cast<int>(support::clampFloat(static_cast<float>(piece.y + dy), 0.0f,
-                                                   static_cast<float>(level.height() - 1)));
+    piece = clampedInto(game::CellPos{piece.x + dx, piece.y + dy}, level);
     pathStep();
 }
 

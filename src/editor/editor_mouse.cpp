@@ -129,10 +129,7 @@ void LevelEditor::handleWheel() {
     if (context_.input.mouseX < g.boardOriginX + g.cellWidth * level.width()) {
         currentBlock = support::wrapIndex(currentBlock - 1 + d, kBlockTypes) + 1;
     } else if (d != 0) {
-        recount();
-        store();
-        context_.levelIndex = support::wrapIndex(current() - d, levelCount());
-        load();
+        goToLevel(support::wrapIndex(current() - d, levelCount()));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "game/options.h"
 #include "game/sound_player.h"
 
+#include "support/input_state.h"
+
 namespace game {
 
 void PlayRules::applySettings(const PlaySettings& settings) {
@@ -163,7 +165,7 @@ void PlayRules::copyToClipboard() {
 void PlayRules::nextLevel() {
     wormholeTime = 0;
     const int count = context_.levelData.levels.count();
-    levelIndex = ((levelIndex + 1) % count + count) % count;
+    levelIndex = support::wrapIndex(levelIndex + 1, count);
     if (levelIndex == 0) {
         context_.sounds.playSound(SoundRole::Levels);
         ++lap;

@@ -2,15 +2,13 @@
 #include "level_solver/board_outlook.h"
 
 #include "game/cell_codes.h"
+#include "game/direction.h"
 
 #include <array>
 
 namespace solver {
 
 namespace {
-
-constexpr std::array<int, 4> kStepX{-1, 1, 0, 0};
-constexpr std::array<int, 4> kStepY{0, 0, -1, 1};
 
 // A cell on which the step that clears the last block ends the level.
 bool isFinishCell(game::CellCode code) {
@@ -63,8 +61,8 @@ int BoardOutlook::spread(const game::tlevel& board, game::CellPos piece) {
         if (code == game::WORMHOLE || code == game::TELEPORTER) {
             continue;
         }
-        for (std::size_t d = 0; d < kStepX.size(); ++d) {
-            visit(game::CellPos{cell.x + kStepX[d], cell.y + kStepY[d]}, moves + 1);
+        for (const game::Direction d : game::kAllDirections) {
+            visit(game::stepFrom(cell, d), moves + 1);
         }
     }
     return wormhole;
@@ -97,8 +95,8 @@ bool BoardOutlook::isDead(const game::tlevel& board, game::CellPos cell,
     int entries = 0;
     game::CellPos entry;
     bool teleporterExit = false;
-    for (std::size_t d = 0; d < kStepX.size(); ++d) {
-        const game::CellPos next{cell.x + kStepX[d], cell.y + kStepY[d]};
+    for (const game::Direction d : game::kAllDirections) {
+        const game::CellPos next = game::stepFrom(cell, d);
         // The piece can step in from its own cell, whatever the level put there.
         if (next == piece) {
             ++entries;
@@ -175,9 +173,8 @@ bool BoardOutlook::isStarved(const game::tlevel& board, game::CellPos cell,
                              game::CellPos piece) const {
     int in = 0;
     int out = 0;
-    for (std::size_t d = 0; d < kStepX.size(); ++d) {
-        const Capacity capacity =
-            capacityOf(board, game::CellPos{cell.x + kStepX[d], cell.y + kStepY[d]}, piece);
+    for (const game::Direction d : game::kAllDirections) {
+        const Capacity capacity = capacityOf(board, game::stepFrom(cell, d), piece);
         in += capacity.in;
         out += capacity.out;
     }

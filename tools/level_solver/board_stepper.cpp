@@ -5,26 +5,13 @@
 
 namespace solver {
 
-namespace {
-
-constexpr std::array<int, 4> kStepX{-1, 1, 0, 0};
-constexpr std::array<int, 4> kStepY{0, 0, -1, 1};
-
-std::size_t colourOf(game::CellPos cell) {
-    return static_cast<std::size_t>((cell.x + cell.y) & 1);
-}
-
-} // namespace
-
 StepOutcome BoardStepper::play(Move move, StepRecord& record) {
     game::tlevel& board = driver_.board();
     const game::CellPos piece = driver_.piece();
-    const auto d = static_cast<std::size_t>(move);
     record.piece = piece;
     record.blocksLeft = board.blocksLeft;
     record.count = 0;
-    for (const game::CellPos cell :
-         {piece, game::CellPos{piece.x + kStepX[d], piece.y + kStepY[d]}, board.teleportTarget}) {
+    for (const game::CellPos cell : {piece, game::stepFrom(piece, move), board.teleportTarget}) {
         const auto end = record.cells.begin() + record.count;
         if (board.inside(cell) && std::find(record.cells.begin(), end, cell) == end) {
             record.cells[static_cast<std::size_t>(record.count)] = cell;

@@ -7,6 +7,7 @@
 #include "level_solver/state_table.h"
 
 #include "game/cell_codes.h"
+#include "game/direction.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,6 @@ namespace solver {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max();
-constexpr std::array<int, 4> kStepX{-1, 1, 0, 0};
-constexpr std::array<int, 4> kStepY{0, 0, -1, 1};
 
 // Ranking the moves from a board: the fewest ways on first, and among as many ways the
 // fewest steps left on them, a red block counting as more than any block.
@@ -121,8 +120,8 @@ int Search::waysOn() const {
     const game::CellPos piece = driver_.piece();
     int ways = 0;
     int steps = 0;
-    for (std::size_t d = 0; d < kStepX.size(); ++d) {
-        const game::CellPos next{piece.x + kStepX[d], piece.y + kStepY[d]};
+    for (const game::Direction d : game::kAllDirections) {
+        const game::CellPos next = game::stepFrom(piece, d);
         if (!board.inside(next) || board.at(next) == game::EMPTY) {
             continue;
         }

@@ -7,14 +7,6 @@
 
 namespace solver {
 
-namespace {
-
-std::size_t colourOf(game::CellPos cell) {
-    return static_cast<std::size_t>((cell.x + cell.y) & 1);
-}
-
-} // namespace
-
 WorkLeft workLeftOf(const game::tlevel& board) {
     WorkLeft work;
     for (int x = 0; x < board.width(); ++x) {

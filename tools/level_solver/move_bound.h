@@ -17,6 +17,11 @@ struct WorkLeft {
     int teleporters = 0;
 };
 
+// The cell's colour on a chessboard, the index into WorkLeft::departures.
+constexpr std::size_t colourOf(game::CellPos cell) {
+    return static_cast<std::size_t>((cell.x + cell.y) & 1);
+}
+
 WorkLeft workLeftOf(const game::tlevel& board);
 
 // Chessboard colours of the cells the last move may end on: bit 0 for colour 0, bit 1 for
