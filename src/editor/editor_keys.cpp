@@ -215,7 +215,7 @@ void LevelEditor::handlePlainKey(int key) {
         moveCursor(0, 1);
         break;
     case kKeyEnter:
-        pathMode = 1 - pathMode;
+        pathMode = !pathMode;
         break;
     case kKeyAdd:
     case kKeyEquals:

@@ -59,7 +59,7 @@ void LevelEditor::recount() {
 }
 
 void LevelEditor::changed() {
-    modified = 1;
+    modified = true;
 }
 
 void LevelEditor::updateMenu() {
@@ -72,7 +72,7 @@ void LevelEditor::updateMenu() {
 }
 
 void LevelEditor::pathStep() {
-    if (pathMode != 1) {
+    if (!pathMode) {
         return;
     }
     game::LevelData& data = context_.levelData;
@@ -88,7 +88,7 @@ void LevelEditor::pathStep() {
     } else if (code == game::TELEPORTER) {
         data.piecePos = clampedInto(level.teleportTarget, level);
     } else if (code == game::WORMHOLE) {
-        pathMode = 0;
+        pathMode = false;
     }
 }
 

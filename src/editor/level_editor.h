@@ -74,10 +74,10 @@ class LevelEditor {
     void drawThumbnail(platform::Graphics& graphics, const game::tlevel& level, int x, int y) const;
 
     // Set by every change of a level or of the list's order; cleared by load and save.
-    int modified = 0;
+    bool modified = false;
     // The block type painting places, 1 to 6.
     int currentBlock = 1;
-    int pathMode = 0;
+    bool pathMode = false;
 
   private:
     // Stage 1: keys by modifier table.

@@ -94,7 +94,7 @@ void applyConfiguration(SavedConfiguration saved, const ConfigurationState& stat
 
     applyLevelSet(std::move(saved.levelSet), state.levelSet);
     game::LevelData& levelData = state.levelSet.levelData;
-    state.modified = saved.modified;
+    state.modified = saved.modified != 0;
     state.currentBlock = saved.currentBlock;
     state.levelSetPath = std::move(saved.levelSetPath);
     state.podPath = std::move(saved.podPath);

@@ -30,7 +30,7 @@ struct ConfigurationState {
     // clipboard level (levelData.clipboardLevel); the options recount before writing.
     LevelSetContext levelSet;
     // The editor's modified mark and block type.
-    int& modified;
+    bool& modified;
     int& currentBlock;
     std::string& levelSetPath;
     std::string& podPath;

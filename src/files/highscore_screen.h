@@ -23,7 +23,7 @@ struct HighscoreScreenContext {
     const game::HighscoreTable& highscores;
     const game::PlayView& playView;
     // The editor's mark: the set has unsaved changes and takes no entries.
-    const int& modified;
+    const bool& modified;
 };
 
 class HighscoreScreen {

@@ -67,7 +67,7 @@ void PlayView::layoutStatusLine() {
 
 void PlayView::drawSetTitle(platform::Graphics& graphics) const {
     std::string title = support::baseName(context_.levelSetPath, false);
-    if (context_.modified != 0) {
+    if (context_.modified) {
         title += '*';
     }
     context_.font.drawText(graphics, title, half(width_) - half(context_.font.measureText(title)),
@@ -159,7 +159,7 @@ void PlayView::drawPiece(platform::Graphics& graphics, float scale) const {
     const BoardGeometry& g = context_.geometry;
     const CellPos piece = context_.levelData.piecePos;
     const bool editing = context_.programState == kStateEditor;
-    graphics.setAlpha(editing && context_.pathMode == 0 ? kEditorPieceAlpha : 1.0f);
+    graphics.setAlpha(editing && !context_.pathMode ? kEditorPieceAlpha : 1.0f);
     graphics.setScale(scale, scale);
     // The growing and shrinking orb stays round and soft.
     graphics.setSmoothing(true);

@@ -34,8 +34,8 @@ struct PlayViewContext {
     BoardGeometry& geometry;
     const std::string& levelSetPath;
     // The editor's flags: the set is changed but not saved; path mode is on.
-    const int& modified;
-    const int& pathMode;
+    const bool& modified;
+    const bool& pathMode;
     const ProgramState& programState;
 };
 

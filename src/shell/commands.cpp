@@ -173,7 +173,7 @@ void Commands::loadLevelSet() {
         return;
     }
     program_.levelSetPath = chosen;
-    program_.editor->modified = 0;
+    program_.editor->modified = false;
     game::LevelData& data = program_.levelData;
     data.copyLevel(data.workingLevel, data.levels[0]);
     program_.gameState->newGame();
@@ -207,11 +207,11 @@ void Commands::saveLevelSet() {
         return;
     }
     program_.levelSetPath = path;
-    if (program_.editor->modified != 0) {
+    if (program_.editor->modified) {
         // The file keeps the table it had; the edited set starts a fresh one.
         game::resetHighscores(program_.highscores, program_.platform().random());
     }
-    program_.editor->modified = 0;
+    program_.editor->modified = false;
 }
 
 void Commands::importPod() {
@@ -234,7 +234,7 @@ void Commands::importPod() {
     program_.levelSetPath = levelSetPathAfter(program_.levelSetPath, chosen);
     game::LevelData& data = program_.levelData;
     files::importPodLines(*lines, data.levels, *program_.options);
-    program_.editor->modified = 0;
+    program_.editor->modified = false;
     data.copyLevel(data.workingLevel, data.levels[0]);
     program_.gameState->newGame();
     game::resetHighscores(program_.highscores, program_.platform().random());

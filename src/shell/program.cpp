@@ -271,7 +271,7 @@ bool Program::startUp() {
 }
 
 void Program::gameOver(int score) {
-    highscoreEntry.submitScore(score, editor->modified != 0, highscores);
+    highscoreEntry.submitScore(score, editor->modified, highscores);
     highscoreEntry.resetScreen();
 }
 

@@ -121,7 +121,7 @@ struct SavedProgram {
     game::HighscoreTable highscores;
     int levelIndex = 0;
     FakeOptions options;
-    int modified = 0;
+    bool modified = false;
     int currentBlock = 1;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";

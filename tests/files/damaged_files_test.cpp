@@ -75,7 +75,7 @@ TEST_F(DamagedFiles, LevelSetsAreRefusedOrUsable) {
 
 TEST_F(DamagedFiles, ConfigurationsAreRefusedOrUsable) {
     std::array<int, 4> shape{10, 20, 800, 600};
-    int modified = 0;
+    bool modified = false;
     int block = 1;
     std::string setPath;
     std::string podPath;

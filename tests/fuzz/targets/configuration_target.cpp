@@ -64,7 +64,7 @@ struct Restored {
     game::HighscoreTable highscores;
     int levelIndex = 3;
     NoOptions options;
-    int modified = 0;
+    bool modified = false;
     int currentBlock = 1;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
