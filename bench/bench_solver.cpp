@@ -1,6 +1,6 @@
 // Time the level solver needs to prove the shortest solution of every shipped level.
-#include "level_solver/level_solver.h"
-#include "level_solver/rule_options.h"
+#include "solver/level_solver.h"
+#include "solver/rule_options.h"
 
 #include "files/level_set_file.h"
 #include "game/highscores.h"

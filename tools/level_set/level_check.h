@@ -3,7 +3,7 @@
 
 #include "level_set/level_source.h"
 
-#include "level_solver/level_solver.h"
+#include "solver/level_solver.h"
 
 #include <string>
 #include <vector>

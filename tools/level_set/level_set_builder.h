@@ -3,8 +3,8 @@
 
 #include "level_set/level_source.h"
 
-#include "level_solver/difficulty.h"
-#include "level_solver/level_solver.h"
+#include "solver/difficulty.h"
+#include "solver/level_solver.h"
 
 #include "game/tlevel.h"
 

@@ -1,7 +1,7 @@
 // Writes levels as a level-set file with the default highscore table, the same every time.
 #include "level_set/level_set_writer.h"
 
-#include "level_solver/rule_options.h"
+#include "solver/rule_options.h"
 
 #include "files/level_set_file.h"
 #include "game/highscores.h"

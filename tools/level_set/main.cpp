@@ -4,7 +4,7 @@
 #include "level_set/level_set_builder.h"
 #include "level_set/level_set_writer.h"
 
-#include "level_solver/moves.h"
+#include "solver/moves.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,7 +1,7 @@
 // level_solver: tells for every level of a level-set file whether it can be solved, and how.
-#include "level_solver/level_solver.h"
-#include "level_solver/moves.h"
-#include "level_solver/rule_options.h"
+#include "solver/level_solver.h"
+#include "solver/moves.h"
+#include "solver/rule_options.h"
 
 #include "files/level_set_file.h"
 #include "game/highscores.h"

@@ -8,9 +8,9 @@
 #include "level_set/level_source.h"
 #include "level_set/time_allowance.h"
 
-#include "level_solver/level_solver.h"
-#include "level_solver/rule_driver.h"
-#include "level_solver/rule_options.h"
+#include "solver/level_solver.h"
+#include "solver/rule_driver.h"
+#include "solver/rule_options.h"
 
 #include "files/level_set_file.h"
 #include "game/cell_codes.h"

@@ -1,5 +1,5 @@
 // The fewest moves a board still needs: a bound that never overestimates, for the search.
-#include "level_solver/move_bound.h"
+#include "solver/move_bound.h"
 
 #include "game/cell_codes.h"
 

@@ -1,10 +1,10 @@
 // The bounded search against a plain breadth-first search over every board state, on many
 // small boards drawn at random: the bound and the cuts must never lose a shorter solution.
 #include "level_set/level_source.h"
-#include "level_solver/board_coder.h"
-#include "level_solver/level_solver.h"
-#include "level_solver/moves.h"
-#include "level_solver/rule_driver.h"
+#include "solver/board_coder.h"
+#include "solver/level_solver.h"
+#include "solver/moves.h"
+#include "solver/rule_driver.h"
 
 #include "game/cell_codes.h"
 #include "game/tlevel.h"

@@ -1,5 +1,5 @@
 // The game's own rules of play, silent, moved one step at a time.
-#include "level_solver/rule_driver.h"
+#include "solver/rule_driver.h"
 
 #include <vector>
 

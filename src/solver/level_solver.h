@@ -1,10 +1,10 @@
 // Searches a level's board states for a sequence of moves that solves it.
 #pragma once
 
-#include "level_solver/board_outlook.h"
-#include "level_solver/moves.h"
-#include "level_solver/rule_driver.h"
-#include "level_solver/rule_options.h"
+#include "solver/board_outlook.h"
+#include "solver/moves.h"
+#include "solver/rule_driver.h"
+#include "solver/rule_options.h"
 
 #include "game/tlevel.h"
 

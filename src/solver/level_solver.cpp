@@ -1,10 +1,10 @@
 // Searches a level's board states for a sequence of moves that solves it.
-#include "level_solver/level_solver.h"
+#include "solver/level_solver.h"
 
-#include "level_solver/board_coder.h"
-#include "level_solver/board_stepper.h"
-#include "level_solver/move_bound.h"
-#include "level_solver/state_table.h"
+#include "solver/board_coder.h"
+#include "solver/board_stepper.h"
+#include "solver/move_bound.h"
+#include "solver/state_table.h"
 
 #include "game/cell_codes.h"
 #include "game/direction.h"

@@ -1,5 +1,5 @@
 // One move on the driver's live board, and the same move taken back.
-#include "level_solver/board_stepper.h"
+#include "solver/board_stepper.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // What a board still allows: whether it can be won at all, and how near the nearest wormhole is.
-#include "level_solver/board_outlook.h"
+#include "solver/board_outlook.h"
 
 #include "game/cell_codes.h"
 #include "game/direction.h"

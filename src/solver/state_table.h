@@ -1,7 +1,7 @@
 // The search's memory: every board code it has met, once, with what it learnt about it.
 #pragma once
 
-#include "level_solver/board_coder.h"
+#include "solver/board_coder.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,8 +1,8 @@
 // The game's own rules of play, silent, moved one step at a time.
 #pragma once
 
-#include "level_solver/moves.h"
-#include "level_solver/rule_options.h"
+#include "solver/moves.h"
+#include "solver/rule_options.h"
 
 #include "game/cell_pos.h"
 #include "game/level_data.h"

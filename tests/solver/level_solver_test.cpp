@@ -1,8 +1,8 @@
 // The level solver on tiny levels: verdicts, shortest solutions, the options, the limits.
 #include "level_set/level_source.h"
-#include "level_solver/level_solver.h"
-#include "level_solver/moves.h"
-#include "level_solver/rule_driver.h"
+#include "solver/level_solver.h"
+#include "solver/moves.h"
+#include "solver/rule_driver.h"
 
 #include "game/cell_codes.h"
 #include "game/tlevel.h"

@@ -1,10 +1,10 @@
 // One move on the driver's live board, and the same move taken back.
 #pragma once
 
-#include "level_solver/board_coder.h"
-#include "level_solver/move_bound.h"
-#include "level_solver/moves.h"
-#include "level_solver/rule_driver.h"
+#include "solver/board_coder.h"
+#include "solver/move_bound.h"
+#include "solver/moves.h"
+#include "solver/rule_driver.h"
 
 #include "game/cell_codes.h"
 #include "game/cell_pos.h"

@@ -1,8 +1,8 @@
 // How hard a level is: the wrong turns a player must see on the way to its solution.
 #pragma once
 
-#include "level_solver/moves.h"
-#include "level_solver/rule_options.h"
+#include "solver/moves.h"
+#include "solver/rule_options.h"
 
 #include "game/tlevel.h"
 

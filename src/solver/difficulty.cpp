@@ -1,9 +1,9 @@
 // How hard a level is: the wrong turns a player must see on the way to its solution.
-#include "level_solver/difficulty.h"
+#include "solver/difficulty.h"
 
-#include "level_solver/board_outlook.h"
-#include "level_solver/level_solver.h"
-#include "level_solver/rule_driver.h"
+#include "solver/board_outlook.h"
+#include "solver/level_solver.h"
+#include "solver/rule_driver.h"
 
 namespace solver {
 

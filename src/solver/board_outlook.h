@@ -1,8 +1,8 @@
 // What a board still allows: whether it can be won at all, and how near the nearest wormhole is.
 #pragma once
 
-#include "level_solver/move_bound.h"
-#include "level_solver/rule_options.h"
+#include "solver/move_bound.h"
+#include "solver/rule_options.h"
 
 #include "game/cell_pos.h"
 #include "game/tlevel.h"

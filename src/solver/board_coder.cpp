@@ -1,5 +1,5 @@
 // Packs the cells that play can change, and the piece's cell, into a few 64-bit words.
-#include "level_solver/board_coder.h"
+#include "solver/board_coder.h"
 
 #include "game/cell_codes.h"
 

@@ -1,5 +1,5 @@
 // The search's memory: every board code it has met, once, with what it learnt about it.
-#include "level_solver/state_table.h"
+#include "solver/state_table.h"
 
 #include <algorithm>
 
