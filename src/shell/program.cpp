@@ -115,15 +115,15 @@ void Program::createViews() {
     playView = std::make_unique<game::PlayView>(
         game::PlayViewContext{font, resources->images, *gameState, levelData, texts, geometry,
                               levelSetPath, editor->modified, editor->pathMode, programState});
-    highscoreScreen = std::make_unique<files::HighscoreScreen>(
-        files::HighscoreScreenContext{font, texts, highscores, *playView, editor->modified},
+    highscoreScreen = std::make_unique<screens::HighscoreScreen>(
+        screens::HighscoreScreenContext{font, texts, highscores, *playView, editor->modified},
         highscoreEntry);
     levelData.layoutBoard = [this] { playView->layoutBoard(); };
     title = std::make_unique<game::TitleSequence>(game::TitleContext{
         resources->images, font, texts, *resources, *input, movementKeys, platform_.queue(),
         &platform_.menu(), geometry, programState, [this] { resetHighscoreScreen(); }});
-    keyBindings = std::make_unique<files::KeyBindingsScreen>(
-        files::KeyBindingsContext{font, texts, *input, movementKeys, *playView, *title});
+    keyBindings = std::make_unique<screens::KeyBindingsScreen>(
+        screens::KeyBindingsContext{font, texts, *input, movementKeys, *playView, *title});
     keyBindings->beginAssign();
     followCanvasSize();
     backdrop->placeMoon();
@@ -296,14 +296,14 @@ void Program::holdBackQuitKey() {
 
 void Program::handleHighscoreInput() {
     switch (highscoreEntry.handleKey(*input, highscores)) {
-    case files::EntryKeyResult::NotEntering:
+    case screens::EntryKeyResult::NotEntering:
         title->handleKeys();
         title->handleMouse();
         break;
-    case files::EntryKeyResult::NameEntered:
+    case screens::EntryKeyResult::NameEntered:
         files::saveHighscoresInPlace(levelSetPath, highscores);
         break;
-    case files::EntryKeyResult::Editing:
+    case screens::EntryKeyResult::Editing:
         break;
     }
 }

@@ -3,9 +3,6 @@
 
 #include "editor/level_editor.h"
 #include "files/configuration_file.h"
-#include "files/highscore_entry.h"
-#include "files/highscore_screen.h"
-#include "files/key_bindings_screen.h"
 #include "files/language_settings.h"
 #include "files/level_set_file.h"
 #include "files/settings.h"
@@ -26,6 +23,9 @@
 #include "game/title_sequence.h"
 #include "game/view_settings.h"
 #include "platform/platform.h"
+#include "screens/highscore_entry.h"
+#include "screens/highscore_screen.h"
+#include "screens/key_bindings_screen.h"
 #include "shell/resources.h"
 #include "support/app_window.h"
 #include "support/draw_canvas.h"
@@ -95,7 +95,7 @@ class Program final : private game::GameOverSink {
     game::MovementKeys movementKeys = game::kDefaultMovementKeys;
     game::LevelData levelData;
     game::HighscoreTable highscores;
-    files::HighscoreEntry highscoreEntry;
+    screens::HighscoreEntry highscoreEntry;
     files::Settings fileSettings;
     game::PlaySettings settings;
     game::ViewSettings viewSettings;
@@ -105,8 +105,8 @@ class Program final : private game::GameOverSink {
     std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<game::PlayView> playView;
     std::unique_ptr<game::TitleSequence> title;
-    std::unique_ptr<files::HighscoreScreen> highscoreScreen;
-    std::unique_ptr<files::KeyBindingsScreen> keyBindings;
+    std::unique_ptr<screens::HighscoreScreen> highscoreScreen;
+    std::unique_ptr<screens::KeyBindingsScreen> keyBindings;
     std::unique_ptr<files::LanguageSettings> languages;
 
     // What level-set files read and write.

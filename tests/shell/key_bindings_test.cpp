@@ -54,7 +54,7 @@ class KeyBindingsTest : public ProgramFixture {
         return ink;
     }
 
-    const files::KeyBindingsScreen& screen() const { return *program->keyBindings; }
+    const screens::KeyBindingsScreen& screen() const { return *program->keyBindings; }
 };
 
 struct Assignment {

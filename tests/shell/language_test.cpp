@@ -66,7 +66,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesMenuTitleTextsKeyNamesAndStatusLine
     writeLanguageFile(sectionOf("!Alpha", "A", "T: ") + sectionOf("!Beta", "B", "Time left: "));
     ASSERT_TRUE(program->startUp());
     const int glyph = program->font.maxGlyphWidth;
-    const files::KeyBindingsScreen& keys = *program->keyBindings;
+    const screens::KeyBindingsScreen& keys = *program->keyBindings;
     EXPECT_EQ(menuText(kCommandNewGame), "&A menu 1");
     EXPECT_EQ(program->title->lines, std::vector<std::string>{"A title"});
     EXPECT_EQ(program->geometry.statusColumns[2], 800 - glyph * (3 + 3));

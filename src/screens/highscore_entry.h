@@ -13,7 +13,7 @@ namespace support {
 class InputState;
 }
 
-namespace files {
+namespace screens {
 
 // What an event did on the highscore screen.
 enum class EntryKeyResult {
@@ -34,7 +34,7 @@ class HighscoreEntry {
     // The cursor shows while this bit of the frame count is set.
     static constexpr int kCursorBlinkBit = 16;
 
-    HighscoreEntry() { nameEditor.setMaxLength(kHighscoreNameLength); }
+    HighscoreEntry() { nameEditor.setMaxLength(files::kHighscoreNameLength); }
 
     // Every way into the screen starts here.
     void resetScreen() { frameCount = 0; }
@@ -65,4 +65,4 @@ class HighscoreEntry {
     int lastScore = 0;
 };
 
-} // namespace files
+} // namespace screens

@@ -1,9 +1,9 @@
 // The highscore screen without its drawing: taking a new score, the name entry, the timing.
-#include "files/highscore_entry.h"
+#include "screens/highscore_entry.h"
 
 #include "files/highscore_table.h"
 
-namespace files {
+namespace screens {
 
 void HighscoreEntry::submitScore(int score, bool levelSetModified, game::HighscoreTable& table) {
     entryRank = 0;
@@ -13,8 +13,8 @@ void HighscoreEntry::submitScore(int score, bool levelSetModified, game::Highsco
         return;
     }
     // The name comes from the configuration file too; the table never holds a longer one.
-    const std::string name = lastEntryName.substr(0, kHighscoreNameLength);
-    const int index = insertHighscore(table, score, name);
+    const std::string name = lastEntryName.substr(0, files::kHighscoreNameLength);
+    const int index = files::insertHighscore(table, score, name);
     if (index < 0) {
         return;
     }
@@ -53,4 +53,4 @@ bool HighscoreEntry::countFrame() {
     return !entering() && frameCount > kDisplayFrames;
 }
 
-} // namespace files
+} // namespace screens

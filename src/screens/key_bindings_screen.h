@@ -19,7 +19,7 @@ class PlayView;
 class TitleSequence;
 } // namespace game
 
-namespace files {
+namespace screens {
 
 // What the screen reads and changes without owning it; everything outlives the screen.
 struct KeyBindingsContext {
@@ -70,4 +70,4 @@ class KeyBindingsScreen {
     KeyBindingsContext context_;
 };
 
-} // namespace files
+} // namespace screens

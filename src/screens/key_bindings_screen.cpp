@@ -1,5 +1,5 @@
 // The key-binding screen: the player presses the keys for left, right, up and down in turn.
-#include "files/key_bindings_screen.h"
+#include "screens/key_bindings_screen.h"
 
 #include "game/play_view.h"
 #include "game/title_sequence.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace files {
+namespace screens {
 
 namespace {
 
@@ -113,4 +113,4 @@ void KeyBindingsScreen::handleInput() {
     context_.title.handleMouse();
 }
 
-} // namespace files
+} // namespace screens

@@ -1,9 +1,9 @@
 // The highscore table on screen: heading, ten rows, the last score and the name cursor.
 #pragma once
 
-#include "files/highscore_entry.h"
 #include "game/highscores.h"
 #include "game/text_table.h"
+#include "screens/highscore_entry.h"
 
 namespace platform {
 class Graphics;
@@ -15,7 +15,7 @@ namespace game {
 class PlayView;
 }
 
-namespace files {
+namespace screens {
 
 struct HighscoreScreenContext {
     const support::ImageFont& font;
@@ -44,4 +44,4 @@ class HighscoreScreen {
     HighscoreEntry& entry_;
 };
 
-} // namespace files
+} // namespace screens

@@ -1,9 +1,9 @@
 // Where a score enters the table, the name entry and the screen's frame count.
 #include "common/case_names.h"
-#include "files/highscore_entry.h"
 #include "files/highscore_table.h"
+#include "screens/highscore_entry.h"
 
-#include "files_fixture.h"
+#include "files/files_fixture.h"
 #include "support/input_harness.h"
 
 #include "platform/key_codes.h"
@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-namespace files_test {
+namespace screens_test {
 namespace {
 
-using files::EntryKeyResult;
+using screens::EntryKeyResult;
 
 game::HighscoreTable defaultTable() {
     game::HighscoreTable table;
@@ -86,7 +86,7 @@ class HighscoreEntryTest : public testing::Test {
 
     support::test::InputHarness harness;
     game::HighscoreTable table = defaultTable();
-    files::HighscoreEntry entry;
+    screens::HighscoreEntry entry;
 };
 
 TEST_F(HighscoreEntryTest, ScoreOnTheTableStartsAnEntryUnderTheLastName) {
@@ -182,4 +182,4 @@ TEST_F(HighscoreEntryTest, TitleReturnsAfterThirtySecondsOnlyWithoutAnEntry) {
 }
 
 } // namespace
-} // namespace files_test
+} // namespace screens_test

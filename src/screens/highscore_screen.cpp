@@ -1,5 +1,5 @@
 // The highscore table on screen: heading, ten rows, the last score and the name cursor.
-#include "files/highscore_screen.h"
+#include "screens/highscore_screen.h"
 
 #include "game/play_view.h"
 #include "platform/graphics/graphics.h"
@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace files {
+namespace screens {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool HighscoreScreen::draw(platform::Graphics& graphics, int width) {
     return timeUp;
 }
 
-} // namespace files
+} // namespace screens
