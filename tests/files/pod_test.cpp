@@ -4,7 +4,7 @@
 #include "game/game_state.h"
 #include "game/options.h"
 #include "platform/key_codes.h"
-#include "program_fixture.h"
+#include "shell/program_fixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 #include "files/language_file.h"
 #include "game/command_tags.h"
 #include "platform/key_codes.h"
-#include "program_fixture.h"
+#include "shell/program_fixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "game/command_tags.h"
 #include "game/options.h"
 #include "platform/key_codes.h"
-#include "program_fixture.h"
+#include "shell/program_fixture.h"
 
 #include <string>
 #include <vector>

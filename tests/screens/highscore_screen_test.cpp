@@ -1,7 +1,7 @@
 // The highscore screen on the whole program, checked on the frames it draws.
-#include "frame_checks.h"
+#include "shell/frame_checks.h"
 #include "game/command_tags.h"
-#include "program_fixture.h"
+#include "shell/program_fixture.h"
 
 #include <functional>
 #include <string>
