@@ -78,7 +78,7 @@ TEST(LevelModel, ClearKeepsTheDimensions) {
 
 TEST(LevelModel, RecountFollowsTheTeleporterOption) {
     // Two STEP3, one STEP1, three SAFE, two TELEPORTER, one WORMHOLE and an unknown code.
-    tlevel level = makeLevel({"33S", "1SS", "TTW", "?.."});
+    tlevel level = makeLevel({"33R", "1RR", "TTW", "?.."});
     FakeOptions options;
     level.recount(options);
     EXPECT_EQ(level.blocksLeft, 3);

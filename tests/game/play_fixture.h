@@ -1,6 +1,7 @@
 // A play state on hand-made levels, with recorded sounds, switchable options and a fake clock.
 #pragma once
 
+#include "game/cell_chars.h"
 #include "game/cell_codes.h"
 #include "game/game_over_sink.h"
 #include "game/game_state.h"
@@ -53,42 +54,19 @@ class RecordingSink final : public game::GameOverSink {
     std::vector<int> scores;
 };
 
-// Rows top to bottom: '.' EMPTY, '1' '2' '3' steps, 'S' SAFE, 'T' TELEPORTER, 'W' WORMHOLE,
-// '?' an unknown code (7). The level's time is 60 and blocksLeft is recounted by the game.
+// Rows top to bottom in the board alphabet of game/cell_chars.h, and '?' for an unknown code
+// (7). The level's time is 60 and blocksLeft is recounted by the game.
 inline game::tlevel makeLevel(const std::vector<std::string>& lines, game::CellPos start = {},
                               game::CellPos target = {}) {
+    constexpr game::CellCode kUnknownCode = 7;
     game::tlevel level;
     const auto width = lines.empty() ? std::size_t{0} : lines[0].size();
     level.grid.assign(width, std::vector<game::CellCode>(lines.size(), game::EMPTY));
     for (std::size_t y = 0; y < lines.size(); ++y) {
         for (std::size_t x = 0; x < width; ++x) {
-            game::CellCode code = game::EMPTY;
-            switch (lines[y][x]) {
-            case '1':
-                code = game::STEP1;
-                break;
-            case '2':
-                code = game::STEP2;
-                break;
-            case '3':
-                code = game::STEP3;
-                break;
-            case 'S':
-                code = game::SAFE;
-                break;
-            case 'T':
-                code = game::TELEPORTER;
-                break;
-            case 'W':
-                code = game::WORMHOLE;
-                break;
-            case '?':
-                code = 7;
-                break;
-            default:
-                break;
-            }
-            level.grid[x][y] = code;
+            const char c = lines[y][x];
+            level.grid[x][y] =
+                c == '?' ? kUnknownCode : game::cellCodeOfChar(c).value_or(game::EMPTY);
         }
     }
     level.start = start;

@@ -28,7 +28,7 @@ class GameClock : public PlayFixture {
 };
 
 TEST_F(GameClock, TimeCountsDownAndRunningOutPlaysTimeAndFallOnTheSameTick) {
-    game::tlevel level = makeLevel({"S3"});
+    game::tlevel level = makeLevel({"R3"});
     level.time = 11;
     startGame(level);
 
@@ -52,11 +52,11 @@ TEST_F(GameClock, TimeCountsDownAndRunningOutPlaysTimeAndFallOnTheSameTick) {
 }
 
 TEST_F(GameClock, ALevelWithoutLimitAndTicksOfOtherSourcesDoNotCount) {
-    startGame(makeLevel({"S3"}));
+    startGame(makeLevel({"R3"}));
     game.handleEvent(platform::Event{platform::kEventTimerTick, &canvasToken, 1});
     EXPECT_EQ(data.workingLevel.time, 60);
 
-    startUntimed({"S3"});
+    startUntimed({"R3"});
     tick();
     EXPECT_EQ(data.workingLevel.time, 0);
     EXPECT_EQ(game.phase, game::kPhasePlaying);
@@ -64,7 +64,7 @@ TEST_F(GameClock, ALevelWithoutLimitAndTicksOfOtherSourcesDoNotCount) {
 }
 
 TEST_F(GameClock, OnlyPhase0CountsTime) {
-    startGame(makeLevel({"S3"}));
+    startGame(makeLevel({"R3"}));
     game.phase = game::kPhasePaused;
     tick();
     EXPECT_EQ(data.workingLevel.time, 60);
@@ -74,7 +74,7 @@ TEST_F(GameClock, ATemporaryWormholeLandsOnTheOnlyStepBlockAndStaysItsTime) {
     settings.wormholePossibility = 1;
     settings.wormholeStay = 3;
     game.applySettings(settings);
-    startUntimed({"SS", "S2"});
+    startUntimed({"RR", "R2"});
 
     for (int i = 0; i < 64 && game.wormholeTime == 0; ++i) {
         tick();
@@ -92,7 +92,7 @@ TEST_F(GameClock, WormholeCellsAreNumberedRowByRow) {
     settings.wormholeStay = 1;
     game.applySettings(settings);
     // Row by row the steps are (0,0), (2,0), (0,1), (2,1); column by column the order differs.
-    startUntimed({"1S2", "3S1"});
+    startUntimed({"1R2", "3R1"});
     const std::vector<game::CellPos> rowOrder{{0, 0}, {2, 0}, {0, 1}, {2, 1}};
 
     platform::Random mirror(7);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, NoWormhole,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameClock, ATemporaryWormholeOverACrumbledBlockStillWins) {
-    startUntimed({"S13"});
+    startUntimed({"R13"});
     press(kRight);
     press(kRight);
     ASSERT_EQ(cell(1, 0), game::EMPTY);
@@ -155,7 +155,7 @@ class ExtraLives : public PlayFixture {};
 
 TEST_F(ExtraLives, ATimeBonusAcrossTwoMultiplesGivesTwoLivesWithOneSound) {
     settings.lifeUpEvery = 100;
-    startGame({makeLevel({"1S"}), makeLevel({"S3"})});
+    startGame({makeLevel({"1R"}), makeLevel({"R3"})});
     game.score = 85;
     data.workingLevel.time = 11;
 
@@ -173,7 +173,7 @@ TEST_F(ExtraLives, ATimeBonusAcrossTwoMultiplesGivesTwoLivesWithOneSound) {
 
 TEST_F(ExtraLives, AnUndoBelowAMultipleTakesTheLifeBack) {
     settings.lifeUpEvery = 100;
-    startGame(makeLevel({"1S3"}));
+    startGame(makeLevel({"1R3"}));
     game.score = 95;
 
     press(kRight);
@@ -189,7 +189,7 @@ class NoLifeInterval : public PlayFixture, public ::testing::WithParamInterface<
 
 TEST_P(NoLifeInterval, GivesNoExtraLives) {
     settings.lifeUpEvery = GetParam();
-    startGame(makeLevel({"1S3"}));
+    startGame(makeLevel({"1R3"}));
     game.score = 5000;
     press(kRight);
     EXPECT_EQ(game.lives, 3);

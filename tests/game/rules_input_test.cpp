@@ -17,7 +17,7 @@ using game::SoundRole;
 class Pausing : public PlayFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Pausing, APauseKeyPausesAndTheResumingKeyDoesNotMove) {
-    startGame(makeLevel({"S3S"}));
+    startGame(makeLevel({"R3R"}));
     press(GetParam());
     EXPECT_EQ(game.phase, game::kPhasePaused);
 
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Pausing,
                          });
 
 TEST_F(Pausing, AClickResumesAndTimeStandsStillMeanwhile) {
-    startGame(makeLevel({"S3S"}));
+    startGame(makeLevel({"R3R"}));
     press('P');
     tick();
     EXPECT_EQ(data.workingLevel.time, 60);
@@ -55,7 +55,7 @@ TEST_F(Pausing, OtherPhasesIgnoreKeysAndClicks) {
 class Undo : public PlayFixture {};
 
 TEST_F(Undo, RestoresCellCountPositionAndScoreOnce) {
-    startGame(makeLevel({"1S3"}));
+    startGame(makeLevel({"1R3"}));
     press(kRight);
     ASSERT_EQ(data.workingLevel.blocksLeft, 1);
 
@@ -73,7 +73,7 @@ TEST_F(Undo, RestoresCellCountPositionAndScoreOnce) {
 }
 
 TEST_F(Undo, NeedsControlAlone) {
-    startGame(makeLevel({"3S3"}));
+    startGame(makeLevel({"3R3"}));
     press(kRight);
     press('Z', platform::kModControl | platform::kModShift);
     press('Z');
@@ -82,7 +82,7 @@ TEST_F(Undo, NeedsControlAlone) {
 }
 
 TEST_F(Undo, RightAfterATeleportIsNotPossible) {
-    startGame(makeLevel({"ST3", "S.."}, {0, 0}, {0, 1}));
+    startGame(makeLevel({"RT3", "R.."}, {0, 0}, {0, 1}));
     press(kRight);
     ASSERT_EQ(piece(), (game::CellPos{0, 1}));
     press('Z', platform::kModControl);
@@ -108,7 +108,7 @@ class ClipboardCopy : public PlayFixture {};
 TEST_F(ClipboardCopy, TakesThePlayedBoardTheFullTimeAndThePieceAsStart) {
     int layouts = 0;
     data.layoutBoard = [&] { ++layouts; };
-    startGame(makeLevel({"3S3"}));
+    startGame(makeLevel({"3R3"}));
     tick();
     tick();
     press(kRight);
@@ -137,7 +137,7 @@ class MouseSteering : public PlayFixture, public ::testing::WithParamInterface<S
     void SetUp() override {
         options.set(game::kOptionMouseSteering, true);
         startGame(makeLevel(
-            {"3SSSSSS", "SSSSSSS", "SSSSSSS", "SSSSSSS", "SSSSSSS", "SSSSSSS", "SSSSSSS"}, {3, 3}));
+            {"3RRRRRR", "RRRRRRR", "RRRRRRR", "RRRRRRR", "RRRRRRR", "RRRRRRR", "RRRRRRR"}, {3, 3}));
     }
 };
 

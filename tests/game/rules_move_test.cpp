@@ -27,7 +27,7 @@ class WearDown : public PlayFixture, public ::testing::WithParamInterface<WearCa
 TEST_P(WearDown, LeavingACellWearsItAndScores) {
     const WearCase& c = GetParam();
     // The STEP3 on the right keeps the level from being solved by the step.
-    startGame(makeLevel({std::string(1, c.startCell) + "S3"}));
+    startGame(makeLevel({std::string(1, c.startCell) + "R3"}));
     const int blocksBefore = data.workingLevel.blocksLeft;
 
     press(kRight);
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, WearDown,
                          ::testing::Values(WearCase{"Step3", '3', game::STEP2, 10, 0},
                                            WearCase{"Step2", '2', game::STEP1, 10, 0},
                                            WearCase{"Step1", '1', game::EMPTY, 10, -1},
-                                           WearCase{"Safe", 'S', game::SAFE, 0, 0},
+                                           WearCase{"Safe", 'R', game::SAFE, 0, 0},
                                            WearCase{"EmptyStart", '.', game::EMPTY, 0, 0},
                                            WearCase{"UnknownCode", '?', 7, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, WearDown,
 TEST_F(WearDown, ScorePerBlockComesFromTheSettings) {
     settings.scorePerBlock = 25;
     game.applySettings(settings);
-    startGame(makeLevel({"3S3"}));
+    startGame(makeLevel({"3R3"}));
     press(kRight);
     EXPECT_EQ(game.score, 25);
 }
@@ -85,18 +85,18 @@ TEST_P(HolesAndEdge, AStepIntoNothingFalls) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, HolesAndEdge,
     ::testing::Values(
-        EdgeCase{"IntoHole", {"S.3"}, {0, 0}, 39, {1, 0}, game::kPhaseFalling, SoundRole::Fall},
-        EdgeCase{"OffLeft", {"S3"}, {0, 0}, 37, {-1, 0}, game::kPhaseFalling, SoundRole::Fall},
-        EdgeCase{"OffTop", {"S3"}, {0, 0}, 38, {0, -1}, game::kPhaseFalling, SoundRole::Fall},
-        EdgeCase{"OffRight", {"3S"}, {1, 0}, 39, {2, 0}, game::kPhaseFalling, SoundRole::Fall},
-        EdgeCase{"OffBottom", {"3S"}, {1, 0}, 40, {1, 1}, game::kPhaseFalling, SoundRole::Fall},
-        EdgeCase{"OntoBlock", {"S3"}, {0, 0}, 39, {1, 0}, game::kPhasePlaying, SoundRole::Move},
+        EdgeCase{"IntoHole", {"R.3"}, {0, 0}, 39, {1, 0}, game::kPhaseFalling, SoundRole::Fall},
+        EdgeCase{"OffLeft", {"R3"}, {0, 0}, 37, {-1, 0}, game::kPhaseFalling, SoundRole::Fall},
+        EdgeCase{"OffTop", {"R3"}, {0, 0}, 38, {0, -1}, game::kPhaseFalling, SoundRole::Fall},
+        EdgeCase{"OffRight", {"3R"}, {1, 0}, 39, {2, 0}, game::kPhaseFalling, SoundRole::Fall},
+        EdgeCase{"OffBottom", {"3R"}, {1, 0}, 40, {1, 1}, game::kPhaseFalling, SoundRole::Fall},
+        EdgeCase{"OntoBlock", {"R3"}, {0, 0}, 39, {1, 0}, game::kPhasePlaying, SoundRole::Move},
         EdgeCase{
-            "OntoUnknownCode", {"S?3"}, {0, 0}, 39, {1, 0}, game::kPhasePlaying, SoundRole::Move}),
+            "OntoUnknownCode", {"R?3"}, {0, 0}, 39, {1, 0}, game::kPhasePlaying, SoundRole::Move}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolesAndEdge, APieceOutsideTheGridCannotMove) {
-    startGame(makeLevel({"S3"}, {5, 5}));
+    startGame(makeLevel({"R3"}, {5, 5}));
     EXPECT_EQ(game.leaveCell(), 1);
     press(kRight);
     EXPECT_EQ(piece(), (game::CellPos{5, 5}));
@@ -107,7 +107,7 @@ TEST_F(HolesAndEdge, APieceOutsideTheGridCannotMove) {
 
 TEST_F(HolesAndEdge, RebindingTheMovementKeysMovesWithTheNewKeys) {
     keys = {'A', 'D', 'W', 'S'};
-    startGame(makeLevel({"S3S"}));
+    startGame(makeLevel({"R3R"}));
     press(kRight);
     EXPECT_EQ(piece(), (game::CellPos{0, 0}));
     press('D');
@@ -148,20 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"OffIntoHole", false, {"1."}, 39, game::kPhaseSolved, {SoundRole::Solved}},
         SolveCase{"OffOffTheBoard", false, {"1"}, 37, game::kPhaseSolved, {SoundRole::Solved}},
         SolveCase{"OffBlocksStillLeft", false, {"1.2"}, 39, game::kPhaseFalling, {SoundRole::Fall}},
-        SolveCase{"OnOntoSafe", true, {"1S"}, 39, game::kPhaseSolved, {SoundRole::Solved}},
+        SolveCase{"OnOntoSafe", true, {"1R"}, 39, game::kPhaseSolved, {SoundRole::Solved}},
         SolveCase{"OnOntoUnknownCode", true, {"1?"}, 39, game::kPhaseSolved, {SoundRole::Solved}},
         SolveCase{"OnIntoHole", true, {"1."}, 39, game::kPhaseFalling, {SoundRole::Fall}},
         SolveCase{"OnOffTheBoard", true, {"1"}, 37, game::kPhaseFalling, {SoundRole::Fall}},
         SolveCase{"OnTeleporterStillTeleports",
                   true,
-                  {"1T", "S."},
+                  {"1T", "R."},
                   39,
                   game::kPhaseSolved,
                   {SoundRole::Teleport, SoundRole::Solved}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Solving, AFixedWormholeWinsAtOnce) {
-    startGame(makeLevel({"SW3"}));
+    startGame(makeLevel({"RW3"}));
     press(kRight);
     EXPECT_EQ(game.phase, game::kPhaseWormholeWin);
     EXPECT_EQ(game.phaseFrames, 180);
@@ -173,7 +173,7 @@ TEST_F(Solving, AFixedWormholeWinsAtOnce) {
 class Teleporting : public PlayFixture {};
 
 TEST_F(Teleporting, MovesToTheTargetRemovesTheTeleporterAndStopsTheKeyRepeat) {
-    startGame(makeLevel({"ST3", "SS."}, {0, 0}, {1, 1}));
+    startGame(makeLevel({"RT3", "RR."}, {0, 0}, {1, 1}));
     input.repeatKey = kRight;
     press(kRight);
     EXPECT_EQ(piece(), (game::CellPos{1, 1}));
@@ -184,7 +184,7 @@ TEST_F(Teleporting, MovesToTheTargetRemovesTheTeleporterAndStopsTheKeyRepeat) {
 }
 
 TEST_F(Teleporting, ATargetThatIsATeleporterRemovesItTooThenFalls) {
-    startGame(makeLevel({"ST3", "...", "T.."}, {0, 0}, {0, 2}));
+    startGame(makeLevel({"RT3", "...", "T.."}, {0, 0}, {0, 2}));
     press(kRight);
     EXPECT_EQ(cell(1, 0), game::EMPTY);
     EXPECT_EQ(cell(0, 2), game::EMPTY);
@@ -195,7 +195,7 @@ TEST_F(Teleporting, ATargetThatIsATeleporterRemovesItTooThenFalls) {
 }
 
 TEST_F(Teleporting, ATargetOutsideTheGridIsAFall) {
-    startGame(makeLevel({"ST3"}, {0, 0}, {9, -2}));
+    startGame(makeLevel({"RT3"}, {0, 0}, {9, -2}));
     press(kRight);
     EXPECT_EQ(piece(), (game::CellPos{9, -2}));
     EXPECT_EQ(game.phase, game::kPhaseFalling);
@@ -204,7 +204,7 @@ TEST_F(Teleporting, ATargetOutsideTheGridIsAFall) {
 
 TEST_F(Teleporting, WithOption15TheTeleporterMustBeUsedToSolve) {
     options.set(game::kOptionTeleportersCount, true);
-    startGame(makeLevel({"1ST"}, {0, 0}, {1, 0}));
+    startGame(makeLevel({"1RT"}, {0, 0}, {1, 0}));
     ASSERT_EQ(data.workingLevel.blocksLeft, 2);
 
     press(kRight);
@@ -218,7 +218,7 @@ TEST_F(Teleporting, WithOption15TheTeleporterMustBeUsedToSolve) {
 }
 
 TEST_F(Teleporting, WithoutOption15TheTeleporterDoesNotMatter) {
-    startGame(makeLevel({"1ST"}, {0, 0}, {1, 0}));
+    startGame(makeLevel({"1RT"}, {0, 0}, {1, 0}));
     ASSERT_EQ(data.workingLevel.blocksLeft, 1);
     press(kRight);
     EXPECT_EQ(game.phase, game::kPhaseSolved);

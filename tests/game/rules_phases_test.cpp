@@ -17,7 +17,7 @@ using game::SoundRole;
 class LosingALife : public PlayFixture {};
 
 TEST_F(LosingALife, AFallEndsAfterFiftyFramesWithTheLevelFromItsStart) {
-    startGame(makeLevel({"S3.S"}));
+    startGame(makeLevel({"R3.R"}));
     press(kRight);
     press(kRight);
     ASSERT_EQ(game.phase, game::kPhaseFalling);
@@ -55,7 +55,7 @@ class DeathPoint : public PlayFixture, public ::testing::WithParamInterface<Deat
 TEST_P(DeathPoint, RestartsOnTheCellLastLeft) {
     const DeathPointCase& c = GetParam();
     options.set(game::kOptionStartAtDeathPoint, c.deathPoint);
-    startGame(makeLevel({"S2.3"}));
+    startGame(makeLevel({"R2.3"}));
     press(kRight);
     tick();
     press(kRight);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Option16, DeathPoint,
 
 TEST_F(DeathPoint, RunningOutOfTimeRestartsFromTheStartWithFullTime) {
     options.set(game::kOptionStartAtDeathPoint, true);
-    game::tlevel level = makeLevel({"3S3"});
+    game::tlevel level = makeLevel({"3R3"});
     level.time = 2;
     startGame(level);
     press(kRight);
@@ -100,7 +100,7 @@ class GameOver : public PlayFixture {
     // Falls with no life in reserve and lets the fall run out.
     void loseTheLastLife() {
         settings.lives = 0;
-        startGame({makeLevel({"3.3"}), makeLevel({"S3"})});
+        startGame({makeLevel({"3.3"}), makeLevel({"R3"})});
         press(kRight);
         frames(50);
     }
@@ -150,7 +150,7 @@ TEST_F(GameOver, WithoutAKeyItEndsAfter1800Frames) {
 class Winning : public PlayFixture {};
 
 TEST_F(Winning, SolvingTheLastOfThreeLevelsWithSevenSecondsLeftStartsLap1) {
-    startGame({makeLevel({"S3"}, {0, 0}), makeLevel({"S3"}), makeLevel({"1."}, {0, 0})});
+    startGame({makeLevel({"R3"}, {0, 0}), makeLevel({"R3"}), makeLevel({"1."}, {0, 0})});
     game.levelIndex = 2;
     data.levels[2].recount(options);
     data.loadLevel(data.workingLevel, data.levels[2]);
@@ -181,7 +181,7 @@ TEST_F(Winning, SolvingTheLastOfThreeLevelsWithSevenSecondsLeftStartsLap1) {
 }
 
 TEST_F(Winning, ALevelInTheMiddleOfTheListNeedsNoLap) {
-    startGame({makeLevel({"1."}), makeLevel({"S3"})});
+    startGame({makeLevel({"1."}), makeLevel({"R3"})});
     press(kRight);
     frames(70);
     EXPECT_EQ(game.levelIndex, 1);
@@ -202,7 +202,7 @@ TEST_F(Winning, AOneLevelListWrapsEveryTimeAndOption17PausesTheNextStart) {
 }
 
 TEST_F(Winning, NextLevelRecountsTheEntryWithTheCurrentOptions) {
-    startGame({makeLevel({"1."}), makeLevel({"3TS"})});
+    startGame({makeLevel({"1."}), makeLevel({"3TR"})});
     options.set(game::kOptionTeleportersCount, true);
     game.nextLevel();
     EXPECT_EQ(data.levels[1].blocksLeft, 2);
@@ -212,13 +212,13 @@ TEST_F(Winning, NextLevelRecountsTheEntryWithTheCurrentOptions) {
 // A 12 x 12 board with a wormhole right of the start and three blocks for the sweep.
 game::tlevel wormholeLevel() {
     std::vector<std::string> rows(12, std::string(12, '.'));
-    rows[0] = "SW3.........";
+    rows[0] = "RW3.........";
     rows[11] = "2..........1";
     return makeLevel(rows);
 }
 
 TEST_F(Winning, AWormholeSweepsTheBoardAndPaysForEveryStepLeft) {
-    startGame({wormholeLevel(), makeLevel({"S3"})});
+    startGame({wormholeLevel(), makeLevel({"R3"})});
     press(kRight);
     ASSERT_EQ(game.phase, game::kPhaseWormholeWin);
 
@@ -241,11 +241,11 @@ TEST_F(Winning, AWormholeSweepsTheBoardAndPaysForEveryStepLeft) {
 }
 
 TEST_F(Winning, ABoardLargerThan180CellsKeepsPhase2UntilTheSweepIsDone) {
-    std::vector<std::string> rows(10, std::string(20, 'S'));
+    std::vector<std::string> rows(10, std::string(20, 'R'));
     rows[0][1] = 'W';
     game::tlevel level = makeLevel(rows);
     level.time = 0;
-    startGame({level, makeLevel({"S3"})});
+    startGame({level, makeLevel({"R3"})});
     press(kRight);
 
     frames(199);
@@ -282,7 +282,7 @@ TEST_F(PlayState, NewGameTakesLivesFromTheSettingsAndClearsTheGame) {
 }
 
 TEST_F(PlayState, RestartLevelBringsTheLevelBackButKeepsLivesAndScore) {
-    startGame(makeLevel({"3SS3"}));
+    startGame(makeLevel({"3RR3"}));
     press(kRight);
     press(kRight);
     game.restartLevel();
@@ -328,7 +328,7 @@ TEST_F(PlayState, RestartLevelNeverSavesALife) {
 }
 
 TEST_F(Winning, EveryWormholeWinSweepsAfreshAfterAnInterruptedOne) {
-    startGame({wormholeLevel(), makeLevel({"S3"})});
+    startGame({wormholeLevel(), makeLevel({"R3"})});
     press(kRight);
     // The sweep is done; the win's count of the time left is not.
     frames(150);

@@ -1,9 +1,9 @@
 // The level solver on tiny levels: verdicts, shortest solutions, the options, the limits.
-#include "level_set/level_source.h"
 #include "solver/level_solver.h"
 #include "solver/moves.h"
 #include "solver/rule_driver.h"
 
+#include "game/cell_chars.h"
 #include "game/cell_codes.h"
 #include "game/tlevel.h"
 
@@ -25,7 +25,7 @@ game::tlevel levelOf(const std::vector<std::string>& rows, game::CellPos start,
     level.grid.assign(rows[0].size(), std::vector<game::CellCode>(rows.size(), game::EMPTY));
     for (std::size_t y = 0; y < rows.size(); ++y) {
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            level.grid[x][y] = level_set::cellCodeOfChar(rows[y][x]).value_or(game::EMPTY);
+            level.grid[x][y] = game::cellCodeOfChar(rows[y][x]).value_or(game::EMPTY);
         }
     }
     level.start = start;

@@ -1,11 +1,11 @@
 // The bounded search against a plain breadth-first search over every board state, on many
 // small boards drawn at random: the bound and the cuts must never lose a shorter solution.
-#include "level_set/level_source.h"
 #include "solver/board_coder.h"
 #include "solver/level_solver.h"
 #include "solver/moves.h"
 #include "solver/rule_driver.h"
 
+#include "game/cell_chars.h"
 #include "game/cell_codes.h"
 #include "game/tlevel.h"
 
@@ -125,7 +125,7 @@ std::string boardText(const game::tlevel& level) {
                        std::to_string(level.teleportTarget.y) + "\n";
     for (int y = 0; y < level.height(); ++y) {
         for (int x = 0; x < level.width(); ++x) {
-            text += level_set::cellCharOf(level.grid[x][y]);
+            text += game::cellCharOf(level.grid[x][y]);
         }
         text += "\n";
     }

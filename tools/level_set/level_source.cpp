@@ -1,7 +1,7 @@
 // Levels written as text: a few header lines and a grid of characters per level.
 #include "level_set/level_source.h"
 
-#include "game/cell_codes.h"
+#include "game/cell_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -12,19 +12,6 @@
 namespace level_set {
 
 namespace {
-
-struct CellChar {
-    char character;
-    game::CellCode code;
-};
-
-constexpr std::array<CellChar, 7> kCellChars{{{'.', game::EMPTY},
-                                              {'1', game::STEP1},
-                                              {'2', game::STEP2},
-                                              {'3', game::STEP3},
-                                              {'R', game::SAFE},
-                                              {'T', game::TELEPORTER},
-                                              {'W', game::WORMHOLE}}};
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -86,8 +73,8 @@ void Parser::readLine(std::string_view line) {
     if (line.empty() || line[0] == ';') {
         return;
     }
-    const bool isRow =
-        std::all_of(line.begin(), line.end(), [](char c) { return cellCodeOfChar(c).has_value(); });
+    const bool isRow = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return game::cellCodeOfChar(c).has_value(); });
     if (isRow) {
         if (!draft_) {
             error("a row of cells before the first level");
@@ -165,7 +152,7 @@ void Parser::finishLevel() {
     for (std::size_t y = 0; y < draft.rows.size(); ++y) {
         const std::string& row = draft.rows[y];
         for (std::size_t x = 0; x < row.size(); ++x) {
-            level.grid[x][y] = *cellCodeOfChar(row[x]);
+            level.grid[x][y] = *game::cellCodeOfChar(row[x]);
         }
     }
     result_.levels.push_back(std::move(draft.source));
@@ -175,24 +162,6 @@ void Parser::finishLevel() {
 
 ParsedLevels parseLevelSources(std::string_view text) {
     return Parser().run(text);
-}
-
-std::optional<game::CellCode> cellCodeOfChar(char character) {
-    for (const CellChar& entry : kCellChars) {
-        if (entry.character == character) {
-            return entry.code;
-        }
-    }
-    return std::nullopt;
-}
-
-char cellCharOf(game::CellCode code) {
-    for (const CellChar& entry : kCellChars) {
-        if (entry.code == code) {
-            return entry.character;
-        }
-    }
-    return '?';
 }
 
 } // namespace level_set

@@ -36,14 +36,8 @@ struct ParsedLevels {
 //   start <column> <row>      the piece's start cell, counted from 0 at the top left
 //   target <column> <row>     where every teleporter sends the piece
 //   <row of cells>            one character per cell:
-//                             . empty  1 2 3 step blocks  R red block  T teleporter
-//                             W wormhole
+//                             the alphabet of game/cell_chars.h
 // Rows run top to bottom; shorter rows are filled up with empty cells. start is required.
 ParsedLevels parseLevelSources(std::string_view text);
-
-// The cell code of a character of the text; empty for a character that names no cell.
-std::optional<game::CellCode> cellCodeOfChar(char character);
-// The character of a cell code in the text; '?' for a code the text cannot write.
-char cellCharOf(game::CellCode code);
 
 } // namespace level_set
