@@ -1,20 +1,29 @@
 // What every menu command does; screens post the same commands as events.
 #include "shell/commands.h"
 
+#include "editor/level_editor.h"
 #include "files/level_set_file.h"
 #include "files/pod_file.h"
 #include "game/command_tags.h"
+#include "game/game_state.h"
 #include "game/highscores.h"
+#include "game/level_data.h"
 #include "game/options.h"
 #include "platform/file_system.h"
 #include "platform/graphics/png.h"
-#include "shell/program.h"
+#include "platform/platform.h"
+#include "shell/application_title.h"
+#include "support/app_window.h"
+#include "support/draw_canvas.h"
 #include "support/path_helpers.h"
 #include "support/string_helpers.h"
 
 #include <array>
 
 namespace shell {
+
+using enum game::CommandTag;
+using enum game::ProgramState;
 
 namespace {
 
@@ -49,7 +58,7 @@ std::string levelSetPathAfter(const std::string& levelSetPath, const std::string
 
 void Commands::dispatch(int tag) {
     if (tag != 0 && !keepsNameEntry(tag)) {
-        program_.finishNameEntry();
+        context_.finishNameEntry();
     }
     switch (tag) {
     case kCommandNewGame:
@@ -95,7 +104,7 @@ void Commands::dispatch(int tag) {
         setCanvasSize(800, 600);
         break;
     case kCommandQuit:
-        program_.programState = kStateQuit;
+        context_.programState = kStateQuit;
         break;
     default:
         break;
@@ -103,24 +112,24 @@ void Commands::dispatch(int tag) {
 }
 
 bool Commands::confirmEndGame() {
-    if (program_.programState != kStatePlaying ||
-        !program_.options->isOn(game::kOptionWarnOnEndGame)) {
+    if (context_.programState != kStatePlaying ||
+        !context_.options.isOn(game::kOptionWarnOnEndGame)) {
         return true;
     }
-    const int answer = program_.platform().backend().messageBox(
-        kApplicationTitle, program_.texts[game::kTextEndGameQuestion],
+    const int answer = context_.platform.backend().messageBox(
+        kApplicationTitle, context_.texts[game::kTextEndGameQuestion],
         platform::MessageButtons::OkCancel, platform::MessageIcon::Information);
     return answer == platform::kAnswerOk;
 }
 
 void Commands::post(int tag) {
-    program_.platform().menuCommand(tag);
+    context_.platform.menuCommand(tag);
 }
 
 void Commands::startCurrentLevel() {
-    game::LevelData& data = program_.levelData;
-    game::tlevel& entry = data.levels[data.levels.clampIndex(program_.gameState->levelIndex)];
-    entry.recount(*program_.options);
+    game::LevelData& data = context_.levelData;
+    game::tlevel& entry = data.levels[data.levels.clampIndex(context_.play.levelIndex)];
+    entry.recount(context_.options);
     data.loadLevel(data.workingLevel, entry);
 }
 
@@ -128,18 +137,16 @@ void Commands::newGame() {
     if (!confirmEndGame()) {
         return;
     }
-    if (program_.programState != kStatePlaying) {
-        program_.programState = kStatePlaying;
-        program_.gameState->newGame();
-        if (program_.options->isOn(game::kOptionPauseAtLevelStart)) {
-            program_.gameState->phase = game::kPhasePaused;
-        }
+    if (context_.programState != kStatePlaying) {
+        context_.programState = kStatePlaying;
+        context_.play.newGame();
+        pauseAtStartIfWanted();
     } else {
         // F1 during a game leaves it for the title; the play state stays as it is.
-        program_.programState = kStateTitle;
-        program_.restartTitle();
+        context_.programState = kStateTitle;
+        context_.restartTitle();
     }
-    program_.editor->updateMenu();
+    context_.editor.updateMenu();
     startCurrentLevel();
 }
 
@@ -147,12 +154,12 @@ void Commands::restartLevel() {
     if (!confirmEndGame()) {
         return;
     }
-    switch (program_.programState) {
+    switch (context_.programState) {
     case kStateEditor:
         post(kCommandEditorMode);
         break;
     case kStatePlaying:
-        program_.gameState->restartLevel();
+        context_.play.restartLevel();
         break;
     default:
         post(kCommandNewGame);
@@ -164,64 +171,57 @@ void Commands::loadLevelSet() {
     if (!confirmEndGame()) {
         return;
     }
-    program_.levelSetPath = support::nearestExistingPath(program_.levelSetPath);
-    const std::string chosen = program_.platform().backend().requestFile(
-        program_.texts[game::kTextLoadTitle], program_.texts[game::kTextLoadFilter], false,
-        program_.levelSetPath);
+    context_.levelSetPath = support::nearestExistingPath(context_.levelSetPath);
+    const std::string chosen = context_.platform.backend().requestFile(
+        context_.texts[game::kTextLoadTitle], context_.texts[game::kTextLoadFilter], false,
+        context_.levelSetPath);
     // A file that cannot be opened, or that is refused, leaves set and path as they were.
-    if (chosen.empty() || !files::loadCurrentLevelSet(chosen, program_.levelSetContext())) {
+    if (chosen.empty() || !files::loadCurrentLevelSet(chosen, context_.levelSetContext())) {
         return;
     }
-    program_.levelSetPath = chosen;
-    program_.editor->modified = false;
-    game::LevelData& data = program_.levelData;
-    data.copyLevel(data.workingLevel, data.levels[0]);
-    program_.gameState->newGame();
-    if (program_.options->isOn(game::kOptionPauseAtLevelStart) &&
-        program_.programState != kStateEditor) {
-        program_.gameState->phase = game::kPhasePaused;
-    }
+    context_.levelSetPath = chosen;
+    startNewSet();
 }
 
 void Commands::saveLevelSet() {
-    program_.levelSetPath = support::nearestExistingPath(program_.levelSetPath);
+    context_.levelSetPath = support::nearestExistingPath(context_.levelSetPath);
     // The requester adds the extension itself, so its question before replacing a file
     // sees the name that is saved.
-    const std::string chosen = program_.platform().backend().requestFile(
-        program_.texts[game::kTextSaveTitle], program_.texts[game::kTextSaveFilter], true,
-        program_.levelSetPath, files::kLevelSetExtension);
+    const std::string chosen = context_.platform.backend().requestFile(
+        context_.texts[game::kTextSaveTitle], context_.texts[game::kTextSaveFilter], true,
+        context_.levelSetPath, files::kLevelSetExtension);
     if (chosen.empty()) {
         return;
     }
     const std::string path = files::levelSetSavePath(chosen);
     // Only the editor's working level is a level as designed: during play it is worn down.
     // A failed save leaves the list as it was.
-    game::LevelData& data = program_.levelData;
-    game::tlevel& entry = data.levels[data.levels.clampIndex(program_.gameState->levelIndex)];
+    game::LevelData& data = context_.levelData;
+    game::tlevel& entry = data.levels[data.levels.clampIndex(context_.play.levelIndex)];
     const game::tlevel before = entry;
-    if (program_.programState == kStateEditor) {
+    if (context_.programState == kStateEditor) {
         entry.copyFrom(data.workingLevel);
     }
-    if (!files::saveLevelSetFile(path, program_.levelSetContext())) {
+    if (!files::saveLevelSetFile(path, context_.levelSetContext())) {
         entry = before;
         return;
     }
-    program_.levelSetPath = path;
-    if (program_.editor->modified) {
+    context_.levelSetPath = path;
+    if (context_.editor.modified) {
         // The file keeps the table it had; the edited set starts a fresh one.
-        game::resetHighscores(program_.highscores, program_.platform().random());
+        game::resetHighscores(context_.highscores, context_.platform.random());
     }
-    program_.editor->modified = false;
+    context_.editor.modified = false;
 }
 
 void Commands::importPod() {
     if (!confirmEndGame()) {
         return;
     }
-    program_.podPath = support::nearestExistingPath(program_.podPath);
-    const std::string chosen = program_.platform().backend().requestFile(
-        program_.texts[game::kTextImportTitle], program_.texts[game::kTextImportFilter], false,
-        program_.podPath);
+    context_.podPath = support::nearestExistingPath(context_.podPath);
+    const std::string chosen = context_.platform.backend().requestFile(
+        context_.texts[game::kTextImportTitle], context_.texts[game::kTextImportFilter], false,
+        context_.podPath);
     if (chosen.empty()) {
         return;
     }
@@ -230,87 +230,95 @@ void Commands::importPod() {
     if (!lines) {
         return;
     }
-    program_.podPath = chosen;
-    program_.levelSetPath = levelSetPathAfter(program_.levelSetPath, chosen);
-    game::LevelData& data = program_.levelData;
-    files::importPodLines(*lines, data.levels, *program_.options);
-    program_.editor->modified = false;
+    context_.podPath = chosen;
+    context_.levelSetPath = levelSetPathAfter(context_.levelSetPath, chosen);
+    files::importPodLines(*lines, context_.levelData.levels, context_.options);
+    startNewSet();
+    game::resetHighscores(context_.highscores, context_.platform.random());
+}
+
+void Commands::startNewSet() {
+    context_.editor.modified = false;
+    game::LevelData& data = context_.levelData;
     data.copyLevel(data.workingLevel, data.levels[0]);
-    program_.gameState->newGame();
-    game::resetHighscores(program_.highscores, program_.platform().random());
-    if (program_.options->isOn(game::kOptionPauseAtLevelStart) &&
-        program_.programState != kStateEditor) {
-        program_.gameState->phase = game::kPhasePaused;
+    context_.play.newGame();
+    pauseAtStartIfWanted();
+}
+
+void Commands::pauseAtStartIfWanted() {
+    if (context_.options.isOn(game::kOptionPauseAtLevelStart) &&
+        context_.programState != kStateEditor) {
+        context_.play.phase = game::kPhasePaused;
     }
 }
 
 void Commands::exportPod() {
-    program_.podPath = support::nearestExistingPath(program_.podPath);
-    platform::Backend& backend = program_.platform().backend();
-    const std::string proposed = support::folderOf(program_.podPath) +
-                                 support::baseName(program_.levelSetPath, false) + ".pod";
+    context_.podPath = support::nearestExistingPath(context_.podPath);
+    platform::Backend& backend = context_.platform.backend();
+    const std::string proposed = support::folderOf(context_.podPath) +
+                                 support::baseName(context_.levelSetPath, false) + ".pod";
     const std::string chosen =
-        backend.requestFile(program_.texts[game::kTextExportTitle],
-                            program_.texts[game::kTextExportFilter], true, proposed);
+        backend.requestFile(context_.texts[game::kTextExportTitle],
+                            context_.texts[game::kTextExportFilter], true, proposed);
     if (chosen.empty()) {
         return;
     }
     const int answer = backend.messageBox(
-        kApplicationTitle, program_.texts[game::kTextExportMarkQuestion],
+        kApplicationTitle, context_.texts[game::kTextExportMarkQuestion],
         platform::MessageButtons::YesNoCancel, platform::MessageIcon::Information);
     if (answer == platform::kAnswerCancel) {
         return;
     }
-    if (!files::writePodFile(chosen, program_.levelData.levels, answer == platform::kAnswerYes)) {
+    if (!files::writePodFile(chosen, context_.levelData.levels, answer == platform::kAnswerYes)) {
         // Nothing was written: the set keeps its path, and the player hears of it.
         backend.messageBox(kApplicationTitle, chosen + " could not be written.",
                            platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         return;
     }
-    program_.podPath = chosen;
-    program_.levelSetPath = levelSetPathAfter(program_.levelSetPath, chosen);
+    context_.podPath = chosen;
+    context_.levelSetPath = levelSetPathAfter(context_.levelSetPath, chosen);
 }
 
 void Commands::showHighscores() {
     if (!confirmEndGame()) {
         return;
     }
-    program_.resetHighscoreScreen();
-    program_.programState = kStateHighscores;
-    program_.editor->updateMenu();
+    context_.resetHighscoreScreen();
+    context_.programState = kStateHighscores;
+    context_.editor.updateMenu();
 }
 
 void Commands::toggleEditor() {
     if (!confirmEndGame()) {
         // The menu already flipped the mark; put it back to match the state.
-        program_.editor->updateMenu();
+        context_.editor.updateMenu();
         return;
     }
-    game::GameState& play = *program_.gameState;
-    game::LevelData& data = program_.levelData;
+    game::GameState& play = context_.play;
+    game::LevelData& data = context_.levelData;
     const int index = play.levelIndex;
-    const ProgramState from = program_.programState;
+    const game::ProgramState from = context_.programState;
     play.newGame();
     if (from == kStateEditor) {
         // Play the edited level: it goes back into the list and the piece to its start.
         play.levelIndex = index;
-        program_.programState = kStatePlaying;
-        program_.editor->updateMenu();
-        data.workingLevel.recount(*program_.options);
+        context_.programState = kStatePlaying;
+        context_.editor.updateMenu();
+        data.workingLevel.recount(context_.options);
         data.loadLevel(data.levels[data.levels.clampIndex(index)], data.workingLevel);
         return;
     }
     if (from == kStatePlaying) {
         play.levelIndex = index;
     }
-    program_.programState = kStateEditor;
-    program_.editor->updateMenu();
+    context_.programState = kStateEditor;
+    context_.editor.updateMenu();
     startCurrentLevel();
 }
 
 void Commands::showStatistics() {
     std::array<int, 6> counts{};
-    const game::tlevel& level = program_.levelData.workingLevel;
+    const game::tlevel& level = context_.levelData.workingLevel;
     const int height = level.height();
     for (const auto& column : level.grid) {
         for (int y = 0; y < height && y < static_cast<int>(column.size()); ++y) {
@@ -324,30 +332,30 @@ void Commands::showStatistics() {
             }
         }
     }
-    std::string body = program_.texts[game::kTextStatistics];
+    std::string body = context_.texts[game::kTextStatistics];
     for (int j = 0; j < 6; ++j) {
         // Appended, not "%" + ...: GCC 12 reports a false overlap (-Wrestrict) for that.
         std::string placeholder = "%";
         placeholder += std::to_string(j);
         body = support::replaceAll(body, placeholder, std::to_string(counts[j]));
     }
-    const std::string text = program_.levelSetPath + "\n" + program_.texts[game::kTextLevel] +
-                             std::to_string(program_.gameState->levelIndex + 1) + "\n\n" + body;
-    program_.platform().backend().messageBox(kApplicationTitle, text, platform::MessageButtons::Ok,
-                                             platform::MessageIcon::Information);
+    const std::string text = context_.levelSetPath + "\n" + context_.texts[game::kTextLevel] +
+                             std::to_string(context_.play.levelIndex + 1) + "\n\n" + body;
+    context_.platform.backend().messageBox(kApplicationTitle, text, platform::MessageButtons::Ok,
+                                           platform::MessageIcon::Information);
 }
 
 void Commands::recountWorkingLevel() {
-    program_.levelData.workingLevel.recount(*program_.options);
+    context_.levelData.workingLevel.recount(context_.options);
 }
 
 void Commands::assignKeys() {
     if (!confirmEndGame()) {
         return;
     }
-    program_.programState = kStateKeyBindings;
-    program_.beginKeyAssignment();
-    program_.editor->updateMenu();
+    context_.programState = kStateKeyBindings;
+    context_.beginKeyAssignment();
+    context_.editor.updateMenu();
 }
 
 std::string Commands::nextScreenshotName() {
@@ -360,17 +368,17 @@ std::string Commands::nextScreenshotName() {
 }
 
 void Commands::takeScreenshot() {
-    const support::DrawCanvas& canvas = *program_.mainCanvas;
+    const support::DrawCanvas& canvas = context_.mainCanvas;
     platform::Image shot(canvas.width, canvas.height);
-    program_.mainCanvas->graphics().grab(shot, 0, 0);
+    context_.mainCanvas.graphics().grab(shot, 0, 0);
     platform::savePng(shot, nextScreenshotName());
 }
 
 void Commands::setCanvasSize(int width, int height) {
-    program_.mainCanvas->fitWindow(width, height, *program_.mainWindow);
-    program_.mainWindow->fitIntoDesktop();
-    program_.mainWindow->applyShape();
-    program_.mainCanvas->refreshCanvas();
+    context_.mainCanvas.fitWindow(width, height, context_.mainWindow);
+    context_.mainWindow.fitIntoDesktop();
+    context_.mainWindow.applyShape();
+    context_.mainCanvas.refreshCanvas();
 }
 
 } // namespace shell

@@ -1,15 +1,61 @@
 // What every menu command does; screens post the same commands as events.
 #pragma once
 
+#include "files/level_set_file.h"
+#include "game/program_state.h"
+#include "game/text_table.h"
+
+#include <functional>
 #include <string>
+
+namespace platform {
+class Platform;
+}
+
+namespace support {
+class AppWindow;
+class DrawCanvas;
+} // namespace support
+
+namespace game {
+class GameState;
+class Options;
+struct LevelData;
+} // namespace game
+
+namespace editor {
+class LevelEditor;
+}
 
 namespace shell {
 
-class Program;
+// What the commands read and change without owning it; everything outlives the commands.
+struct CommandContext {
+    platform::Platform& platform;
+    game::ProgramState& programState;
+    std::string& levelSetPath;
+    std::string& podPath;
+    const game::TextTable& texts;
+    const game::Options& options;
+    game::LevelData& levelData;
+    game::GameState& play;
+    editor::LevelEditor& editor;
+    game::HighscoreTable& highscores;
+    support::AppWindow& mainWindow;
+    support::DrawCanvas& mainCanvas;
+    // What level-set files read and write.
+    std::function<files::LevelSetContext()> levelSetContext;
+    // Ends a name entry in progress and writes its table; run before leaving the table.
+    std::function<void()> finishNameEntry;
+    // The screens that a command starts afresh.
+    std::function<void()> restartTitle;
+    std::function<void()> resetHighscoreScreen;
+    std::function<void()> beginKeyAssignment;
+};
 
 class Commands {
   public:
-    explicit Commands(Program& program) : program_(program) {}
+    explicit Commands(const CommandContext& context) : context_(context) {}
 
     // Runs the command of the tag; tag 0 does nothing.
     void dispatch(int tag);
@@ -36,8 +82,12 @@ class Commands {
     void takeScreenshot();
     void setCanvasSize(int width, int height);
     void startCurrentLevel();
+    // After a level set was loaded or imported: no changes, level 1, a new game.
+    void startNewSet();
+    // A new game pauses at its start while that option is on, unless the editor is open.
+    void pauseAtStartIfWanted();
 
-    Program& program_;
+    CommandContext context_;
 };
 
 } // namespace shell

@@ -106,7 +106,11 @@ void Program::createGame() {
             files::saveHighscoresInPlace(levelSetPath, highscores);
         }});
     editor->updateMenu();
-    commands_ = std::make_unique<Commands>(*this);
+    commands_ = std::make_unique<Commands>(CommandContext{
+        platform_, programState, levelSetPath, podPath, texts, *options, levelData, *gameState,
+        *editor, highscores, *mainWindow, *mainCanvas, [this] { return levelSetContext(); },
+        [this] { finishNameEntry(); }, [this] { restartTitle(); },
+        [this] { resetHighscoreScreen(); }, [this] { beginKeyAssignment(); }});
 }
 
 void Program::createViews() {

@@ -26,6 +26,7 @@
 #include "screens/highscore_entry.h"
 #include "screens/highscore_screen.h"
 #include "screens/key_bindings_screen.h"
+#include "shell/application_title.h"
 #include "shell/resources.h"
 #include "support/app_window.h"
 #include "support/draw_canvas.h"
@@ -41,8 +42,6 @@
 namespace shell {
 
 class Commands;
-
-inline constexpr const char* kApplicationTitle = "Quon Stravel 1.0c by Marlek";
 
 using game::ProgramState;
 using enum game::ProgramState;
@@ -65,14 +64,6 @@ class Program final : private game::GameOverSink {
     // One iteration of the main loop: waits for an event and handles it.
     void iterate();
     void shutDown();
-
-    // Hooks of the screens that arrive later; the commands call them.
-    void restartTitle() { title->restart(); }
-    void resetHighscoreScreen() { highscoreEntry.resetScreen(); }
-    // Ends a name entry in progress as Enter would and writes the table into the level-set
-    // file it belongs to; anything that leaves the table or replaces it runs this first.
-    void finishNameEntry();
-    void beginKeyAssignment() { keyBindings->beginAssign(); }
 
     platform::Platform& platform() { return platform_; }
 
@@ -116,6 +107,14 @@ class Program final : private game::GameOverSink {
 
   private:
     void gameOver(int score) override;
+
+    // Hooks of the screens that arrive later; the commands call them.
+    void restartTitle() { title->restart(); }
+    void resetHighscoreScreen() { highscoreEntry.resetScreen(); }
+    // Ends a name entry in progress as Enter would and writes the table into the level-set
+    // file it belongs to; anything that leaves the table or replaces it runs this first.
+    void finishNameEntry();
+    void beginKeyAssignment() { keyBindings->beginAssign(); }
 
     void createWindow();
     void createMenu();
