@@ -17,8 +17,4 @@ std::string userLocale() {
     return std::string();
 }
 
-bool isGermanLocale(const std::string& locale) {
-    return locale.starts_with("de");
-}
-
 } // namespace platform

@@ -9,7 +9,4 @@ namespace platform {
 // empty when none is.
 std::string userLocale();
 
-// Whether the locale asks for German: it starts with "de".
-bool isGermanLocale(const std::string& locale);
-
 } // namespace platform

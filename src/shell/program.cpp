@@ -1,6 +1,7 @@
 // The program object: every long-lived object, the start-up, the main loop and the shutdown.
 #include "shell/program.h"
 
+#include "files/language_codes.h"
 #include "files/program_file_names.h"
 #include "files/settings_reader.h"
 #include "game/block_colors.h"
@@ -213,14 +214,7 @@ bool Program::restorePreviousRun() {
 }
 
 void Program::chooseFirstLanguage() {
-    // Most players do not read German: only a German locale keeps the file's first language.
-    if (platform::isGermanLocale(userLocale)) {
-        return;
-    }
-    const int english = languages->languageIndex("English");
-    if (english >= 0) {
-        languages->currentLanguage = english;
-    }
+    languages->currentLanguage = files::firstLanguageIndex(languages->languageNames, userLocale);
 }
 
 void Program::switchLanguage(int index) {

@@ -70,7 +70,7 @@ class Program final : private game::GameOverSink {
     ProgramState programState = kStateTitle;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
-    // The language a first start picks: German for a "de" locale, else English.
+    // The locale a first start picks its language by (LC_ALL, LC_MESSAGES or LANG).
     std::string userLocale;
 
     support::SupportLibrary library;

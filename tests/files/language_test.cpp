@@ -155,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Locales, FirstLanguage,
                          testing::Values(FirstStart{"German", "de_DE.UTF-8", "Deutsch"},
                                          FirstStart{"Austrian", "de_AT", "Deutsch"},
                                          FirstStart{"British", "en_GB.UTF-8", "English"},
-                                         FirstStart{"French", "fr_FR.UTF-8", "English"},
+                                         FirstStart{"French", "fr_FR.UTF-8",
+                                                    "Fran\xE7"
+                                                    "ais"},
+                                         FirstStart{"Japanese", "ja_JP.UTF-8", "English"},
                                          FirstStart{"Plain", "C.UTF-8", "English"},
                                          FirstStart{"Unset", "", "English"}),
                          [](const auto& info) { return std::string(info.param.name); });

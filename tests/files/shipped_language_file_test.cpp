@@ -1,4 +1,4 @@
-// The shipped language file: both languages complete, drawable, with keys that do not clash.
+// The shipped language file: every language complete, drawable, with keys that do not clash.
 #include "files/language_file.h"
 
 #include "platform/file_system.h"
@@ -25,12 +25,15 @@ constexpr int kWidestTitleLine = 600;
 constexpr int kWidestTopNotice = 2 * 120;
 
 struct Language {
+    // As the Latin-1 file spells it.
     const char* name;
     int index;
+    // The test's name, in plain letters.
+    const char* id;
 };
 
 std::string nameOf(const testing::TestParamInfo<Language>& info) {
-    return info.param.name;
+    return info.param.id;
 }
 
 class ShippedLanguage : public testing::TestWithParam<Language> {
@@ -136,8 +139,16 @@ TEST_P(ShippedLanguage, EveryCharacterHasAGlyphAndTheTitleFitsTheSmallCanvas) {
     EXPECT_LE(footer, kWidestTitleLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedLanguage,
-                         testing::Values(Language{"Deutsch", 0}, Language{"English", 1}), nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, ShippedLanguage,
+    testing::Values(Language{"Deutsch", 0, "Deutsch"}, Language{"English", 1, "English"},
+                    Language{"Fran\xE7"
+                             "ais",
+                             2, "Francais"},
+                    Language{"Espa\xF1ol", 3, "Espanol"}, Language{"Italiano", 4, "Italiano"},
+                    Language{"Nederlands", 5, "Nederlands"},
+                    Language{"Portugu\xEAs", 6, "Portugues"}, Language{"Svenska", 7, "Svenska"}),
+    nameOf);
 
 TEST(ShippedLanguageFile, IsLatin1) {
     auto in = platform::FileStream::open(kGameFolder + "quonstravel.lng",

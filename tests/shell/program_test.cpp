@@ -81,8 +81,9 @@ TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
     ASSERT_TRUE(program->startUp());
     const platform::MenuModel& menu = platform->menu();
     const auto& tree = menuTree();
-    // The language file adds its two languages to the last menu.
-    ASSERT_EQ(menu.size(), static_cast<int>(tree.size()) + 2);
+    // The language file adds its languages to the last menu.
+    ASSERT_EQ(menu.size(),
+              static_cast<int>(tree.size() + program->languages->languageNames.size()));
     const auto& translated = files::kLanguageMenuTags;
     for (std::size_t i = 0; i < tree.size(); ++i) {
         SCOPED_TRACE(tree[i].text);
@@ -114,8 +115,9 @@ TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
         EXPECT_EQ(bar.itemState(mark.tag), mark.state) << "tag " << mark.tag;
     }
     EXPECT_EQ(menu.at(static_cast<int>(tree.size()) - 1).text, "&Language");
-    EXPECT_EQ(menu.at(menu.size() - 2).text, "Deutsch");
-    EXPECT_EQ(menu.at(menu.size() - 1).text, "English");
+    // The languages follow "&Language" in file order, Deutsch and English first.
+    EXPECT_EQ(menu.at(static_cast<int>(tree.size())).text, "Deutsch");
+    EXPECT_EQ(menu.at(static_cast<int>(tree.size()) + 1).text, "English");
     EXPECT_EQ(bar.itemState(256), 1);
     EXPECT_EQ(bar.itemState(257), 0);
 }

@@ -1,0 +1,113 @@
+// Every shipped language on the canvas at both sizes: each text the screens draw stays inside,
+// measured with the game's own font against the screens' own layout.
+#include "game/command_tags.h"
+#include "shell/program_fixture.h"
+#include "support/string_helpers.h"
+
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+constexpr int kLanguageCount = 8;
+// The title's lines keep this margin on both sides of the canvas.
+constexpr int kTitleMargin = 20;
+// The widest numbers the texts carry: score, level "n/count", seconds, lap.
+const std::string kWidestScore = "9999999";
+const std::string kWidestLevel = "99/99";
+const std::string kWidestTime = "999";
+const std::string kWidestLap = "99";
+// Left of the board, above the clipboard thumbnail: no wider than the German label, the
+// widest the editor was laid out for.
+constexpr int kClipboardRoom = 130;
+
+struct Fit {
+    int language;
+    int width;
+};
+
+class ShippedLanguageFits : public ProgramFixture, public testing::WithParamInterface<Fit> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program->startUp());
+        // Every section of the shipped file is measured.
+        ASSERT_EQ(program->languages->languageNames.size(),
+                  static_cast<std::size_t>(kLanguageCount));
+        command(GetParam().width == 640 ? kCommandCanvas640 : kCommandCanvas800);
+        command(kFirstLanguageTag + GetParam().language);
+        ASSERT_EQ(program->languages->currentLanguage, GetParam().language);
+        ASSERT_EQ(program->mainCanvas->width, GetParam().width);
+    }
+
+    int width(const std::string& text) const { return program->font.measureText(text); }
+    const std::string& text(int index) const { return program->texts[index]; }
+    std::string name() const {
+        return program->languages->languageNames[GetParam().language] + " at " +
+               std::to_string(GetParam().width);
+    }
+};
+
+TEST_P(ShippedLanguageFits, TitleAndFooterStayInsideTheCanvas) {
+    SCOPED_TRACE(name());
+    const int canvas = GetParam().width;
+    for (const std::string& line : program->title->lines) {
+        EXPECT_LE(width(line), canvas - 2 * kTitleMargin) << line;
+    }
+    // Left, centred and right on one line, none running into the next.
+    const int leftEnd = 10 + width(text(game::kTextFooterLeft));
+    const int middleStart = canvas / 2 - width(text(game::kTextFooterMiddle)) / 2;
+    const int middleEnd = middleStart + width(text(game::kTextFooterMiddle));
+    const int rightStart = canvas - 10 - width(text(game::kTextFooterRight));
+    EXPECT_LT(leftEnd, middleStart);
+    EXPECT_LT(middleEnd, rightStart);
+}
+
+TEST_P(ShippedLanguageFits, StatusLineColumnsDoNotRunIntoEachOther) {
+    SCOPED_TRACE(name());
+    const auto& columns = program->geometry.statusColumns;
+    EXPECT_LT(columns[0] + width(text(game::kTextScore) + kWidestScore), columns[1]);
+    EXPECT_LT(columns[1] + width(text(game::kTextLevel) + kWidestLevel), columns[2]);
+    EXPECT_LE(columns[2] + width(text(game::kTextTime) + kWidestTime), GetParam().width);
+}
+
+TEST_P(ShippedLanguageFits, CentredLinesAndBannersFit) {
+    SCOPED_TRACE(name());
+    const int canvas = GetParam().width;
+    EXPECT_LE(width(text(game::kTextPathNotice)), canvas);
+    EXPECT_LE(width(text(game::kTextHighscoreHeading) + text(game::kTextModified)), canvas);
+    EXPECT_LE(width(text(game::kTextKeyBindingsHeading)), canvas);
+    EXPECT_LE(width(support::replaceAll(text(game::kTextLap), "%1", kWidestLap)), canvas);
+    // Drawn at twice the size.
+    EXPECT_LE(2 * width(text(game::kTextGameOver)), canvas);
+    EXPECT_LE(2 * width(text(game::kTextPause)), canvas);
+    // Right-aligned against the table's centre.
+    EXPECT_LE(width(text(game::kTextLastScore) + kWidestScore), canvas / 2 - 10);
+    EXPECT_LE(width(text(game::kTextClipboard)), kClipboardRoom);
+}
+
+TEST_P(ShippedLanguageFits, KeyBindingsRowsEndInsideTheCanvas) {
+    SCOPED_TRACE(name());
+    const screens::KeyBindingsScreen& keys = *program->keyBindings;
+    EXPECT_LE(10 + keys.labelWidth + keys.keyNameWidth + width(text(game::kTextKeyBindingsPrompt)),
+              GetParam().width);
+}
+
+std::vector<Fit> everyLanguageAndSize() {
+    std::vector<Fit> fits;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const int canvas : {640, 800}) {
+            fits.push_back(Fit{language, canvas});
+        }
+    }
+    return fits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLanguageFits, testing::ValuesIn(everyLanguageAndSize()),
+                         [](const auto& info) {
+                             return "Language" + std::to_string(info.param.language) + "At" +
+                                    std::to_string(info.param.width);
+                         });
+
+} // namespace
+} // namespace shell
