@@ -26,12 +26,9 @@ game::tlevel& LevelEditor::entry() {
     return context_.levelData.levels[current()];
 }
 
-void LevelEditor::keepInside() {
-    game::tlevel& level = working();
+void LevelEditor::keepPieceInside() {
     game::LevelData& data = context_.levelData;
-    data.piecePos = clampedInto(data.piecePos, level);
-    level.start = clampedInto(level.start, level);
-    level.teleportTarget = clampedInto(level.teleportTarget, level);
+    data.piecePos = clampedInto(data.piecePos, working());
 }
 
 void LevelEditor::store() {
@@ -41,17 +38,17 @@ void LevelEditor::store() {
 
 void LevelEditor::load() {
     context_.levelData.loadLevel(working(), entry());
-    keepInside();
+    keepPieceInside();
 }
 
 void LevelEditor::fetch() {
     context_.levelData.copyLevel(working(), entry());
-    keepInside();
+    keepPieceInside();
 }
 
 void LevelEditor::storeAndRestart() {
-    keepInside();
     context_.levelData.loadLevel(entry(), working());
+    keepPieceInside();
 }
 
 void LevelEditor::recount() {

@@ -117,8 +117,9 @@ class LevelEditor {
     void storeAndRestart();
     void recount();
     void changed();
-    // Piece, start and target pulled onto the working level's grid.
-    void keepInside();
+    // The piece pulled onto the working level's grid; start and teleport target stay where
+    // the level has them, outside the grid too (legal data).
+    void keepPieceInside();
 
     bool mouseOverBoard() const;
     game::CellPos mouseCell() const;

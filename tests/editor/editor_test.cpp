@@ -14,6 +14,35 @@ using platform::letterKey;
 
 class EditorTest : public EditorFixture {};
 
+// A start and a teleport target outside the grid are legal data: paging through the list and
+// pasting keep them as they are, and only the piece is held on the board.
+TEST_F(EditorTest, StartAndTargetOutsideTheGridStayAsTheLevelHasThem) {
+    const game::CellPos start{20, 3};
+    const game::CellPos target{-1, 30};
+    numberedLevels(2);
+    for (int i = 0; i < 2; ++i) {
+        program->levelData.levels[i].start = start;
+        program->levelData.levels[i].teleportTarget = target;
+    }
+    openEditor();
+    press(platform::kKeyPageDown);
+    press(platform::kKeyPageUp);
+    press(platform::kKeyPageDown);
+    for (const game::tlevel& level : program->levelData.levels.all()) {
+        EXPECT_EQ(level.start, start);
+        EXPECT_EQ(level.teleportTarget, target);
+    }
+    EXPECT_EQ(modified(), 0);
+    const game::CellPos piece = program->levelData.piecePos;
+    EXPECT_TRUE(program->levelData.workingLevel.inside(piece));
+
+    program->levelData.clipboardLevel = program->levelData.levels[0];
+    press(letterKey('V'), kModControl);
+    EXPECT_EQ(program->levelData.levels[1].start, start);
+    EXPECT_EQ(program->levelData.levels[1].teleportTarget, target);
+    EXPECT_EQ(program->levelData.piecePos, (game::CellPos{11, 3}));
+}
+
 TEST_F(EditorTest, ShiftArrowsMoveTheLevelThroughTheListAndWrap) {
     struct Case {
         const char* name;
