@@ -49,12 +49,27 @@ bool LanguageSettings::applyLanguage() {
         currentLanguage = 0;
     }
     checkCurrentLanguage();
+    return loadSection(currentLanguage);
+}
+
+bool LanguageSettings::switchLanguage(int index) {
+    const bool loaded =
+        index >= 0 && index < static_cast<int>(languageNames.size()) && loadSection(index);
+    if (loaded) {
+        currentLanguage = index;
+    }
+    // The menu has already moved its mark to the item chosen.
+    checkCurrentLanguage();
+    return loaded;
+}
+
+bool LanguageSettings::loadSection(int index) {
     auto in = platform::FileStream::open(context_.filePath, platform::FileStream::Mode::Read);
     if (!in) {
         reportMissing();
         return false;
     }
-    std::optional<LanguageSection> section = readLanguageSection(*in, currentLanguage);
+    std::optional<LanguageSection> section = readLanguageSection(*in, index);
     if (!section) {
         reportError();
         return false;

@@ -44,6 +44,10 @@ class LanguageSettings {
     // the menu, the texts and the title. False when the program has to end: the file has
     // gone or the section has no end of its title block (both said in a message box).
     bool applyLanguage();
+    // Loads the section of language index and makes it the current language. When the file
+    // has gone or the section is broken (said in a message box), the current language, its
+    // texts and the menu's mark stay as they were; answers whether the switch was made.
+    bool switchLanguage(int index);
     // The index of the language with this name (spaces around it do not count); -1 if none.
     int languageIndex(const std::string& name) const;
 
@@ -55,6 +59,9 @@ class LanguageSettings {
 
     void addLanguageItems();
     void checkCurrentLanguage();
+    // The texts, menu and title of the section; false, after saying why, when it cannot be
+    // read.
+    bool loadSection(int index);
     void reportMissing();
     void reportError();
 

@@ -218,11 +218,8 @@ void Program::chooseFirstLanguage() {
 }
 
 void Program::switchLanguage(int index) {
-    languages->currentLanguage = index;
-    if (!languages->applyLanguage()) {
-        writeConfigurationAtExit_ = false;
-        programState = kStateQuit;
-    }
+    // A file broken since start-up keeps the language in use, and the session goes on.
+    languages->switchLanguage(index);
 }
 
 void Program::createTimers() {
@@ -438,9 +435,6 @@ void Program::iterate() {
 
 void Program::shutDown() {
     finishNameEntry();
-    if (!writeConfigurationAtExit_) {
-        return;
-    }
     files::writeConfigurationFile(files::configurationFilePath(library.programPath()),
                                   configuration());
 }

@@ -143,9 +143,6 @@ class Program final : private game::GameOverSink {
 
     platform::Platform& platform_;
     std::unique_ptr<Commands> commands_;
-    // Off when the program ends over a broken language file: the configuration stays as it
-    // was.
-    bool writeConfigurationAtExit_ = true;
 };
 
 } // namespace shell

@@ -102,20 +102,6 @@ TEST_F(LanguageTest, TheShippedFileSwitchesBetweenGermanAndEnglish) {
     EXPECT_EQ(program->menuBar->itemState(kEnglish), 0);
 }
 
-TEST_F(LanguageTest, AFileGoneSinceStartUpEndsTheProgramAndKeepsTheConfiguration) {
-    std::ofstream("quonstravel.cfg", std::ios::binary) << "an earlier run";
-    ASSERT_TRUE(program->startUp());
-    std::filesystem::remove("quonstravel.lng");
-    command(kEnglish);
-    EXPECT_EQ(program->programState, kStateQuit);
-    ASSERT_FALSE(headless->messages().empty());
-    EXPECT_EQ(headless->messages().back().text, "quonstravel.lng is missing.");
-    program->shutDown();
-    std::ifstream in("quonstravel.cfg", std::ios::binary);
-    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, "an earlier run");
-}
-
 // A second program in the same folder, as the next run of the game.
 struct NextRun {
     explicit NextRun(const std::string& locale) {
@@ -128,6 +114,54 @@ struct NextRun {
     std::unique_ptr<platform::Platform> platform;
     std::unique_ptr<Program> program;
 };
+
+// A language file gone or broken since start-up: choosing another language says so, keeps
+// the language in use and the session, and the configuration of the session is written.
+struct BrokenSwitch {
+    const char* name;
+    // Latin-1 text of the file at the switch; empty for no file at all.
+    const char* file;
+    const char* message;
+};
+
+class SwitchOverABrokenFile : public LanguageTest,
+                              public testing::WithParamInterface<BrokenSwitch> {};
+
+TEST_P(SwitchOverABrokenFile, KeepsTheLanguageAndTheSession) {
+    ASSERT_TRUE(program->startUp());
+    command(kCommandEditorMode);
+    ASSERT_EQ(program->programState, kStateEditor);
+    program->editor->modified = true; // an edited set, not saved
+    std::filesystem::copy_file("quonstravel.lng", "shipped.lng");
+    std::filesystem::remove("quonstravel.lng");
+    if (*GetParam().file != '\0') {
+        writeLanguageFile(GetParam().file);
+    }
+
+    command(kEnglish);
+    EXPECT_EQ(program->programState, kStateEditor);
+    ASSERT_FALSE(headless->messages().empty());
+    EXPECT_EQ(headless->messages().back().text, GetParam().message);
+    EXPECT_EQ(program->languages->currentLanguage, 0);
+    EXPECT_EQ(program->menuBar->itemState(kGerman), support::kItemChecked);
+    EXPECT_EQ(program->menuBar->itemState(kEnglish), 0);
+    EXPECT_EQ(menuText(kMenuSettings), "&Einstellungen");
+    program->shutDown();
+    ASSERT_TRUE(configurationWritten());
+
+    std::filesystem::rename("shipped.lng", "quonstravel.lng");
+    NextRun next("en_US.UTF-8");
+    ASSERT_TRUE(next.program->startUp());
+    EXPECT_TRUE(next.program->editor->modified);
+    EXPECT_EQ(next.program->languages->currentLanguage, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SwitchOverABrokenFile,
+                         testing::Values(BrokenSwitch{"Gone", "", "quonstravel.lng is missing."},
+                                         BrokenSwitch{"SectionWithoutItsEnd",
+                                                      "!Deutsch\nHallo\n.\n!English\nHello\n",
+                                                      "Error in quonstravel.lng"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstStart {
     const char* name;
