@@ -1,4 +1,5 @@
-// The language file: one section per language, each a title block, 28 menu texts and 37 texts.
+// The language file: one section per language, each a title block, 28 menu texts, 37 texts
+// and optional entries.
 #include "files/language_file.h"
 
 #include "support/stream_helpers.h"
@@ -55,6 +56,28 @@ std::optional<std::vector<std::string>> readTitleBlock(platform::Stream& in) {
     return std::nullopt;
 }
 
+// The optional entries up to the next section: known names fill their entry, the first time
+// each; anything else is passed over.
+void readOptionalEntries(platform::Stream& in, LanguageSection& section) {
+    while (!in.eof()) {
+        const std::string line = support::readTextLine(in, kCommentMark);
+        if (isLanguageHeader(line)) {
+            return;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) {
+            continue;
+        }
+        const std::string name = support::trimChar(line.substr(0, equals), ' ');
+        for (std::size_t i = 0; i < kOptionalEntryNames.size(); ++i) {
+            std::string& text = section.optionalTexts[i];
+            if (name == kOptionalEntryNames[i] && text.empty()) {
+                text = cut(line.substr(equals + 1));
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool isLanguageHeader(const std::string& line) {
@@ -96,6 +119,7 @@ std::optional<LanguageSection> readLanguageSection(platform::Stream& in, int ind
     for (const int entry : kTextsWithLineBreaks) {
         section.texts[entry] = support::replaceAll(section.texts[entry], "~n", "\n");
     }
+    readOptionalEntries(in, section);
     return section;
 }
 

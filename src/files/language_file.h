@@ -1,4 +1,5 @@
-// The language file: one section per language, each a title block, 28 menu texts and 37 texts.
+// The language file: one section per language, each a title block, 28 menu texts, 37 texts
+// and optional entries.
 #pragma once
 
 #include "game/command_tags.h"
@@ -23,8 +24,9 @@ constexpr std::size_t kMaxTextLength = 1000;
 constexpr std::size_t kMaxTitleLines = 100;
 constexpr std::size_t kMaxLanguages = 64;
 
-// The menu entries whose texts a language replaces, in file order. "&Tastaturbelegung" (22),
-// the "&Language" menu and its items keep their own texts in every language.
+// The menu entries whose texts a language replaces, in file order. "&Tastaturbelegung" (22)
+// follows an optional entry; the "&Language" menu and its items keep their own texts in
+// every language.
 inline constexpr std::array<int, kMenuTextCount> kLanguageMenuTags{
     game::kMenuGame,
     game::kCommandNewGame,
@@ -59,11 +61,30 @@ inline constexpr std::array<int, kMenuTextCount> kLanguageMenuTags{
 // The table texts in which "~n" stands for a line break.
 inline constexpr std::array<int, 7> kTextsWithLineBreaks{8, 20, 22, 24, 26, 27, 28};
 
+// Entries a section may add after its 37 texts, each a line "name=text"; a section without
+// one keeps the program's own text, so older files still load.
+enum class OptionalEntry : int {
+    // The "&Tastaturbelegung" item of the settings menu.
+    KeyBindingsItem,
+    // A file that could not be written; "%1" stands for its path.
+    WriteFailed,
+};
+constexpr int kOptionalEntryCount = 2;
+// The names in the file, in the order of OptionalEntry.
+inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{"keyBindingsItem",
+                                                                                  "writeFailed"};
+
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.
     std::vector<std::string> titleLines;
     std::array<std::string, kMenuTextCount> menuTexts;
     game::TextTable texts;
+    // Empty where the section leaves the entry out.
+    std::array<std::string, kOptionalEntryCount> optionalTexts;
+
+    const std::string& optional(OptionalEntry entry) const {
+        return optionalTexts[static_cast<std::size_t>(entry)];
+    }
 };
 
 // A line that, without its leading and trailing spaces, starts with "!".

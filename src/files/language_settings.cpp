@@ -19,6 +19,14 @@ std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext conte
     }
     settings->languageNames = readLanguageNames(*in);
     settings->addLanguageItems();
+    // What a language without its own entry shows.
+    const support::MenuBar& bar = settings->context_.menuBar;
+    const int keys = bar.itemIndex(game::kCommandKeyBindings);
+    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::KeyBindingsItem)] =
+        keys >= 0 ? bar.itemText(keys) : std::string();
+    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::WriteFailed)] =
+        "%1 could not be written.";
+    settings->optionalTexts_ = settings->builtInTexts_;
     return settings;
 }
 
@@ -82,12 +90,24 @@ bool LanguageSettings::loadSection(int index) {
             bar.setItemText(index, section->menuTexts[i]);
         }
     }
+    for (std::size_t i = 0; i < optionalTexts_.size(); ++i) {
+        const std::string& own = section->optionalTexts[i];
+        optionalTexts_[i] = own.empty() ? builtInTexts_[i] : own;
+    }
+    const int keys = bar.itemIndex(game::kCommandKeyBindings);
+    if (keys >= 0) {
+        bar.setItemText(keys, text(OptionalEntry::KeyBindingsItem));
+    }
     bar.refreshMenu();
     context_.texts = std::move(section->texts);
     if (context_.textsChanged) {
         context_.textsChanged();
     }
     return true;
+}
+
+std::string LanguageSettings::writeFailedMessage(const std::string& path) const {
+    return support::replaceAll(text(OptionalEntry::WriteFailed), "%1", path);
 }
 
 int LanguageSettings::languageIndex(const std::string& name) const {

@@ -1,6 +1,7 @@
 // The language object: the "&Language" menu and the texts of the chosen language.
 #pragma once
 
+#include "files/language_file.h"
 #include "game/text_table.h"
 
 #include <functional>
@@ -50,6 +51,12 @@ class LanguageSettings {
     bool switchLanguage(int index);
     // The index of the language with this name (spaces around it do not count); -1 if none.
     int languageIndex(const std::string& name) const;
+    // An optional entry of the current language, or the program's own text without one.
+    const std::string& text(OptionalEntry entry) const {
+        return optionalTexts_[static_cast<std::size_t>(entry)];
+    }
+    // Says that the file at path (as the player knows it) could not be written.
+    std::string writeFailedMessage(const std::string& path) const;
 
     std::vector<std::string> languageNames;
     int currentLanguage = 0;
@@ -66,6 +73,8 @@ class LanguageSettings {
     void reportError();
 
     LanguageContext context_;
+    std::array<std::string, kOptionalEntryCount> builtInTexts_;
+    std::array<std::string, kOptionalEntryCount> optionalTexts_;
 };
 
 } // namespace files

@@ -203,7 +203,9 @@ void Commands::saveLevelSet() {
         entry.copyFrom(data.workingLevel);
     }
     if (!files::saveLevelSetFile(path, context_.levelSetContext())) {
+        // The file and the set's mark stay as they were, and the player hears of it.
         entry = before;
+        reportWriteFailed(path);
         return;
     }
     context_.levelSetPath = path;
@@ -235,6 +237,12 @@ void Commands::importPod() {
     files::importPodLines(*lines, context_.levelData.levels, context_.options);
     startNewSet();
     game::resetHighscores(context_.highscores, context_.platform.random());
+}
+
+void Commands::reportWriteFailed(const std::string& path) {
+    context_.platform.backend().messageBox(
+        kApplicationTitle, context_.writeFailedMessage(platform::toSystemPath(path)),
+        platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
 void Commands::startNewSet() {
@@ -271,8 +279,7 @@ void Commands::exportPod() {
     }
     if (!files::writePodFile(chosen, context_.levelData.levels, answer == platform::kAnswerYes)) {
         // Nothing was written: the set keeps its path, and the player hears of it.
-        backend.messageBox(kApplicationTitle, chosen + " could not be written.",
-                           platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        reportWriteFailed(chosen);
         return;
     }
     context_.podPath = chosen;

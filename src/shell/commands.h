@@ -51,6 +51,8 @@ struct CommandContext {
     std::function<void()> restartTitle;
     std::function<void()> resetHighscoreScreen;
     std::function<void()> beginKeyAssignment;
+    // Says, in the current language, that the file at a path could not be written.
+    std::function<std::string(const std::string& path)> writeFailedMessage;
 };
 
 class Commands {
@@ -86,6 +88,8 @@ class Commands {
     void startNewSet();
     // A new game pauses at its start while that option is on, unless the editor is open.
     void pauseAtStartIfWanted();
+    // Tells the player that nothing was written to path (a path of the program's own form).
+    void reportWriteFailed(const std::string& path);
 
     CommandContext context_;
 };

@@ -111,7 +111,8 @@ void Program::createGame() {
         platform_, programState, levelSetPath, podPath, texts, *options, levelData, *gameState,
         *editor, highscores, *mainWindow, *mainCanvas, [this] { return levelSetContext(); },
         [this] { finishNameEntry(); }, [this] { restartTitle(); },
-        [this] { resetHighscoreScreen(); }, [this] { beginKeyAssignment(); }});
+        [this] { resetHighscoreScreen(); }, [this] { beginKeyAssignment(); },
+        [this](const std::string& path) { return languages->writeFailedMessage(path); }});
 }
 
 void Program::createViews() {

@@ -84,6 +84,10 @@ void MenuBar::setItemText(int index, const std::string& text) {
     library_.platform().menu().at(items.at(index)).text = text;
 }
 
+const std::string& MenuBar::itemText(int index) const {
+    return library_.platform().menu().at(items.at(index)).text;
+}
+
 int MenuBar::pollCommand() {
     const platform::Event& event = library_.currentEvent();
     if (event.kind != platform::kEventMenuAction) {

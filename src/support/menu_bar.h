@@ -40,6 +40,7 @@ class MenuBar {
     // Index in items of the first entry with the tag; -1 when there is none.
     int itemIndex(int tag) const;
     void setItemText(int index, const std::string& text);
+    const std::string& itemText(int index) const;
     // The tag of the menu command in the current event; 0 when it is none.
     int pollCommand();
 

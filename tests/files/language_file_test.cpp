@@ -113,6 +113,23 @@ TEST(LanguageFile, SecondSectionAndCarriageReturns) {
     EXPECT_EQ(section.menuTexts[1], "");
 }
 
+TEST(LanguageFile, OptionalEntriesFollowTheTextsUpToTheNextSection) {
+    using files::OptionalEntry;
+    std::vector<std::string> lines = numbered("t", files::kMenuTextCount + game::kTextCount);
+    lines.insert(lines.end(), {"; optional", "unknown=x", "no equals sign",
+                               " writeFailed = %1 lost = gone", "writeFailed=second"});
+    const std::string file =
+        sectionOf("!A", {"a"}, lines) + sectionOf("!B", {"b"}, {"keyBindingsItem=&B keys"});
+    const files::LanguageSection first = sectionFrom(file, 0);
+    EXPECT_EQ(first.texts[36], "t64");
+    // The first line of a name counts, from after its "=".
+    EXPECT_EQ(first.optional(OptionalEntry::WriteFailed), " %1 lost = gone");
+    // The next section's entries are its own.
+    EXPECT_EQ(first.optional(OptionalEntry::KeyBindingsItem), "");
+    // A section too short for its texts has none.
+    EXPECT_EQ(sectionFrom(file, 1).optional(OptionalEntry::KeyBindingsItem), "");
+}
+
 TEST(LanguageFile, NoSectionOrNoEndOfTitleIsAnError) {
     for (const auto& [file, index] : std::vector<std::pair<std::string, int>>{
              {"!A\none\n.\n", 1},   // no second section

@@ -88,6 +88,27 @@ TEST_F(LanguageTest, ChoosingALanguageChangesMenuTitleTextsKeyNamesAndStatusLine
     EXPECT_EQ(keys.actionLabels[2], "B 33:");
 }
 
+TEST_F(LanguageTest, OptionalEntriesNameTheKeyBindingsItemAndAFailedWrite) {
+    writeLanguageFile(sectionOf("!Alpha", "A", "T: ") +
+                      "keyBindingsItem=&A keys\nwriteFailed=A cannot write %1\n" +
+                      sectionOf("!Beta", "B", "T: "));
+    ASSERT_TRUE(program->startUp());
+    const auto exportTo = [this](const std::string& path) {
+        headless->queueFile(path);
+        headless->queueAnswer(platform::kAnswerNo);
+        command(kCommandExportPod);
+        return headless->messages().back().text;
+    };
+    EXPECT_EQ(menuText(kCommandKeyBindings), "&A keys");
+    // The path as the player knows it.
+    EXPECT_EQ(exportTo("no such folder\\Lost.pod"), "A cannot write no such folder/Lost.pod");
+    // A section without the entries keeps the program's own texts.
+    command(kEnglish);
+    EXPECT_EQ(menuText(kCommandKeyBindings), "&Tastaturbelegung");
+    EXPECT_EQ(exportTo("no such folder\\Lost.pod"),
+              "no such folder/Lost.pod could not be written.");
+}
+
 TEST_F(LanguageTest, TheShippedFileSwitchesBetweenGermanAndEnglish) {
     ASSERT_TRUE(program->startUp());
     EXPECT_EQ(menuText(kCommandNewGame), "&Neues Spiel starten");

@@ -136,7 +136,8 @@ TEST_F(PodTest, AnExportThatCannotBeWrittenSaysSoAndKeepsThePaths) {
     headless->queueAnswer(platform::kAnswerNo);
     command(kCommandExportPod);
     ASSERT_FALSE(headless->messages().empty());
-    EXPECT_EQ(headless->messages().back().text, "no such folder\\Lost.pod could not be written.");
+    EXPECT_EQ(headless->messages().back().text,
+              "no such folder/Lost.pod konnte nicht geschrieben werden.");
     EXPECT_EQ(headless->messages().back().icon, platform::MessageIcon::Warning);
     EXPECT_EQ(program->podPath, "levels\\");
     EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");

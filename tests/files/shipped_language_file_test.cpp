@@ -65,7 +65,7 @@ class ShippedLanguage : public testing::TestWithParam<Language> {
                 menus[menu].push_back(section.menuTexts[i]);
             }
         }
-        menus[52].push_back("&Tastaturbelegung");
+        menus[52].push_back(section.optional(files::OptionalEntry::KeyBindingsItem));
         menus[0].push_back("&Language");
         return menus;
     }
@@ -85,6 +85,8 @@ TEST_P(ShippedLanguage, HasEveryTextWithItsPlaceholders) {
         EXPECT_NE(section.texts[22].find(placeholder), std::string::npos) << placeholder;
     }
     EXPECT_NE(section.texts[23].find("%1"), std::string::npos);
+    EXPECT_FALSE(section.optional(files::OptionalEntry::KeyBindingsItem).empty());
+    EXPECT_NE(section.optional(files::OptionalEntry::WriteFailed).find("%1"), std::string::npos);
     // Labels that a number follows end with a space.
     for (const int label : {12, 13, 14, 19}) {
         EXPECT_EQ(section.texts[label].back(), ' ') << "text " << label;

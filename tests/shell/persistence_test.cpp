@@ -290,6 +290,10 @@ TEST_F(PersistenceTest, AFailedSaveLeavesListPathAndMarkAsTheyWere) {
     program->highscores[0] = {9999, "Top"};
     headless->queueFile("levels\\no such folder\\Set");
     command(kCommandSaveLevelSet);
+    ASSERT_FALSE(headless->messages().empty());
+    EXPECT_EQ(headless->messages().back().text,
+              "levels/no such folder/Set.lvl konnte nicht geschrieben werden.");
+    EXPECT_EQ(headless->messages().back().icon, platform::MessageIcon::Warning);
     EXPECT_EQ(program->levelData.levels[0].grid[4][4], game::EMPTY);
     EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
     EXPECT_EQ(program->editor->modified, 1);

@@ -152,7 +152,7 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
                                 2.0f);
         };
     };
-    const auto plainPiece = [&piece, cellX, cellY](platform::Graphics& g) {
+    const auto plainPiece = [&piece](platform::Graphics& g) {
         g.drawImage(piece, static_cast<float>(cellX), static_cast<float>(cellY));
     };
     struct Case {

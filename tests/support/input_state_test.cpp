@@ -31,7 +31,6 @@ struct SeenKey {
     int time;
     int key;
     int modifiers;
-    friend bool operator==(const SeenKey&, const SeenKey&) = default;
 };
 
 class KeyRepeatTest : public testing::Test {

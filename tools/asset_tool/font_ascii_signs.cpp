@@ -9,7 +9,6 @@ namespace {
 constexpr float T = kCapTop;
 constexpr float B = kBaseline;
 constexpr float S = kStroke;
-constexpr float kFar = 40.0f;
 // The height at which + - = and the like sit: the middle of the small letters.
 constexpr float kMathAxis = 10.0f;
 constexpr int kDigitWidth = 8;
