@@ -72,7 +72,7 @@ void readOptionalEntries(platform::Stream& in, LanguageSection& section) {
         for (std::size_t i = 0; i < kOptionalEntryNames.size(); ++i) {
             std::string& text = section.optionalTexts[i];
             if (name == kOptionalEntryNames[i] && text.empty()) {
-                text = cut(line.substr(equals + 1));
+                text = support::replaceAll(cut(line.substr(equals + 1)), "~n", "\n");
             }
         }
     }

@@ -61,18 +61,20 @@ inline constexpr std::array<int, kMenuTextCount> kLanguageMenuTags{
 // The table texts in which "~n" stands for a line break.
 inline constexpr std::array<int, 7> kTextsWithLineBreaks{8, 20, 22, 24, 26, 27, 28};
 
-// Entries a section may add after its 37 texts, each a line "name=text"; a section without
-// one keeps the program's own text, so older files still load.
+// Entries a section may add after its 37 texts, each a line "name=text" in which "~n" breaks
+// the line; a section without one keeps the program's own text, so older files still load.
 enum class OptionalEntry : int {
     // The "&Tastaturbelegung" item of the settings menu.
     KeyBindingsItem,
     // A file that could not be written; "%1" stands for its path.
     WriteFailed,
+    // A file name chosen in a requester that the program cannot keep exactly.
+    UnusableName,
 };
-constexpr int kOptionalEntryCount = 2;
+constexpr int kOptionalEntryCount = 3;
 // The names in the file, in the order of OptionalEntry.
-inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{"keyBindingsItem",
-                                                                                  "writeFailed"};
+inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{
+    "keyBindingsItem", "writeFailed", "unusableName"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.

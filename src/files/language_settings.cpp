@@ -26,6 +26,8 @@ std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext conte
         keys >= 0 ? bar.itemText(keys) : std::string();
     settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::WriteFailed)] =
         "%1 could not be written.";
+    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::UnusableName)] =
+        "This file name holds characters the game cannot use. Please choose another name.";
     settings->optionalTexts_ = settings->builtInTexts_;
     return settings;
 }

@@ -81,7 +81,8 @@ class Backend {
                            MessageButtons buttons, MessageIcon icon) = 0;
     // File requester; the empty string when cancelled. Paths use "\". A save requester with
     // a default suffix settles on the name withDefaultSuffix gives before it asks whether an
-    // existing file may be replaced.
+    // existing file may be replaced. A name with characters beyond Latin-1 answers
+    // kUnusablePath (file_system.h), before any question about replacing.
     virtual std::string requestFile(const std::string& title, const std::string& filter, bool save,
                                     const std::string& startPath,
                                     const std::string& defaultSuffix = {}) = 0;

@@ -99,6 +99,21 @@ std::string fromSystemPath(const std::string& systemPath) {
     return path;
 }
 
+bool fitsLatin1(const std::string& systemPath) {
+    for (std::size_t at = 0; at < systemPath.size();) {
+        std::size_t length = 1;
+        if (decodeAt(systemPath, at, length) > 0xFF) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+std::string chosenPath(const std::string& systemPath) {
+    return fitsLatin1(systemPath) ? fromSystemPath(systemPath) : kUnusablePath;
+}
+
 FileType fileType(const std::string& programPath) {
     if (programPath.empty()) {
         return FileType::None;

@@ -15,6 +15,15 @@ std::string toSystemPath(const std::string& programPath);
 // and bytes that are no UTF-8 are taken as Latin-1 characters.
 std::string fromSystemPath(const std::string& systemPath);
 
+// Whether every character of a system path has a Latin-1 form, so that the program can name
+// that very file.
+bool fitsLatin1(const std::string& systemPath);
+// What a file requester answers for a name the program cannot keep exactly (a character
+// beyond Latin-1): no file can have this path, so nothing is read or written by mistake.
+inline const std::string kUnusablePath(1, '\0');
+// The program path of a file the player chose; kUnusablePath when the name does not fit.
+std::string chosenPath(const std::string& systemPath);
+
 FileType fileType(const std::string& programPath);
 // The current directory as a program path (no trailing separator added).
 std::string currentDirectory();

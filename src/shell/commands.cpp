@@ -172,9 +172,8 @@ void Commands::loadLevelSet() {
         return;
     }
     context_.levelSetPath = support::nearestExistingPath(context_.levelSetPath);
-    const std::string chosen = context_.platform.backend().requestFile(
-        context_.texts[game::kTextLoadTitle], context_.texts[game::kTextLoadFilter], false,
-        context_.levelSetPath);
+    const std::string chosen =
+        requestFile(game::kTextLoadTitle, game::kTextLoadFilter, false, context_.levelSetPath);
     // A file that cannot be opened, or that is refused, leaves set and path as they were.
     if (chosen.empty() || !files::loadCurrentLevelSet(chosen, context_.levelSetContext())) {
         return;
@@ -187,9 +186,8 @@ void Commands::saveLevelSet() {
     context_.levelSetPath = support::nearestExistingPath(context_.levelSetPath);
     // The requester adds the extension itself, so its question before replacing a file
     // sees the name that is saved.
-    const std::string chosen = context_.platform.backend().requestFile(
-        context_.texts[game::kTextSaveTitle], context_.texts[game::kTextSaveFilter], true,
-        context_.levelSetPath, files::kLevelSetExtension);
+    const std::string chosen = requestFile(game::kTextSaveTitle, game::kTextSaveFilter, true,
+                                           context_.levelSetPath, files::kLevelSetExtension);
     if (chosen.empty()) {
         return;
     }
@@ -221,9 +219,8 @@ void Commands::importPod() {
         return;
     }
     context_.podPath = support::nearestExistingPath(context_.podPath);
-    const std::string chosen = context_.platform.backend().requestFile(
-        context_.texts[game::kTextImportTitle], context_.texts[game::kTextImportFilter], false,
-        context_.podPath);
+    const std::string chosen =
+        requestFile(game::kTextImportTitle, game::kTextImportFilter, false, context_.podPath);
     if (chosen.empty()) {
         return;
     }
@@ -237,6 +234,20 @@ void Commands::importPod() {
     files::importPodLines(*lines, context_.levelData.levels, context_.options);
     startNewSet();
     game::resetHighscores(context_.highscores, context_.platform.random());
+}
+
+std::string Commands::requestFile(int title, int filter, bool save, const std::string& startPath,
+                                  const std::string& defaultSuffix) {
+    const std::string chosen = context_.platform.backend().requestFile(
+        context_.texts[title], context_.texts[filter], save, startPath, defaultSuffix);
+    if (chosen != platform::kUnusablePath) {
+        return chosen;
+    }
+    // The program could not name that very file: it touches none rather than another one.
+    context_.platform.backend().messageBox(kApplicationTitle, context_.unusableNameMessage(),
+                                           platform::MessageButtons::Ok,
+                                           platform::MessageIcon::Warning);
+    return {};
 }
 
 void Commands::reportWriteFailed(const std::string& path) {
@@ -266,8 +277,7 @@ void Commands::exportPod() {
     const std::string proposed = support::folderOf(context_.podPath) +
                                  support::baseName(context_.levelSetPath, false) + ".pod";
     const std::string chosen =
-        backend.requestFile(context_.texts[game::kTextExportTitle],
-                            context_.texts[game::kTextExportFilter], true, proposed);
+        requestFile(game::kTextExportTitle, game::kTextExportFilter, true, proposed);
     if (chosen.empty()) {
         return;
     }

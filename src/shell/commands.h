@@ -53,6 +53,8 @@ struct CommandContext {
     std::function<void()> beginKeyAssignment;
     // Says, in the current language, that the file at a path could not be written.
     std::function<std::string(const std::string& path)> writeFailedMessage;
+    // Says, in the current language, that a chosen file name cannot be used.
+    std::function<std::string()> unusableNameMessage;
 };
 
 class Commands {
@@ -88,6 +90,10 @@ class Commands {
     void startNewSet();
     // A new game pauses at its start while that option is on, unless the editor is open.
     void pauseAtStartIfWanted();
+    // The file requester with the texts of the table; the empty string when cancelled, and
+    // after telling the player so when the name chosen cannot be used.
+    std::string requestFile(int title, int filter, bool save, const std::string& startPath,
+                            const std::string& defaultSuffix = {});
     // Tells the player that nothing was written to path (a path of the program's own form).
     void reportWriteFailed(const std::string& path);
 

@@ -112,7 +112,8 @@ void Program::createGame() {
         *editor, highscores, *mainWindow, *mainCanvas, [this] { return levelSetContext(); },
         [this] { finishNameEntry(); }, [this] { restartTitle(); },
         [this] { resetHighscoreScreen(); }, [this] { beginKeyAssignment(); },
-        [this](const std::string& path) { return languages->writeFailedMessage(path); }});
+        [this](const std::string& path) { return languages->writeFailedMessage(path); },
+        [this] { return languages->text(files::OptionalEntry::UnusableName); }});
 }
 
 void Program::createViews() {

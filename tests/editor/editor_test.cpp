@@ -1,8 +1,18 @@
 // The editor on the whole program: its key tables, mouse, menu commands and the switch to play.
 #include "editor_fixture.h"
 
+#include "files/level_set_file.h"
 #include "game/game_state.h"
+#include "game/highscores.h"
+#include "game/level_data.h"
 #include "platform/event.h"
+#include "platform/file_system.h"
+#include "support/input_state.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace shell {
 namespace {
@@ -546,6 +556,104 @@ TEST_F(EditorTest, ResetHighscoresAsksAndWritesNothingOnCancel) {
     command(kCommandResetHighscores);
     EXPECT_NE(program->highscores[0].name, "Tester");
     EXPECT_EQ(modified(), 0);
+}
+
+TEST_F(EditorTest, ResetHighscoresRewritesTheSetFileOnOkAndLeavesItOnCancel) {
+    const auto fileBytes = [this] {
+        std::ifstream in(platform::toSystemPath(program->levelSetPath), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    openEditor();
+    program->highscores[0] = {4321, "Tester"};
+    // The program tests start without a set file: write the current set as one.
+    ASSERT_TRUE(files::saveLevelSetFile(program->levelSetPath, program->levelSetContext()));
+    const std::string before = fileBytes();
+    headless->queueAnswer(platform::kAnswerCancel);
+    command(kCommandResetHighscores);
+    EXPECT_EQ(fileBytes(), before);
+
+    headless->queueAnswer(platform::kAnswerOk);
+    command(kCommandResetHighscores);
+    EXPECT_NE(fileBytes(), before);
+    game::LevelData data;
+    game::HighscoreTable table;
+    int index = 0;
+    ASSERT_TRUE(files::loadCurrentLevelSet(
+        program->levelSetPath, files::LevelSetContext{data, table, index, *program->options}));
+    EXPECT_EQ(table[0].name, program->highscores[0].name);
+    EXPECT_NE(table[0].name, "Tester");
+    // The levels of the file are as they were.
+    EXPECT_EQ(data.levels.count(), program->levelData.levels.count());
+}
+
+// A clipboard level of another size: the board is laid out anew around it, the piece stands
+// on its start, and the mouse paints the cells it points at.
+TEST_F(EditorTest, PastingOrExchangingALevelOfAnotherSizeCentresTheBoardAnew) {
+    openEditor();
+    for (const int key : {'V', 'X'}) {
+        SCOPED_TRACE(static_cast<char>(key));
+        numberedLevels(2);
+        program->gameState->levelIndex = 0;
+        program->levelData.loadLevel(working(), entry(0));
+        game::tlevel small;
+        small.grid.assign(5, std::vector<game::CellCode>(4, game::EMPTY));
+        small.start = {3, 2};
+        program->levelData.clipboardLevel = small;
+        const int originBefore = program->geometry.boardOriginX;
+        press(letterKey(static_cast<char>(key)), kModControl);
+        ASSERT_EQ(working().width(), 5);
+        EXPECT_GT(program->geometry.boardOriginX, originBefore);
+        EXPECT_EQ(piece(), (game::CellPos{3, 2}));
+        click(platform::kMouseLeft, cellX(4), cellY(3));
+        EXPECT_EQ(working().grid[4][3], game::STEP1);
+        EXPECT_EQ(entry(0).grid[4][3], game::STEP1);
+    }
+}
+
+TEST_F(EditorTest, APodImportInTheEditorReplacesTheWorkingLevelAndClearsTheMark) {
+    numberedLevels(2);
+    openEditor();
+    working().grid[0][0] = game::STEP3;
+    program->editor->modified = true;
+    std::ofstream pod("levels/Four.pod", std::ios::binary);
+    for (int line = 0; line < 20; ++line) {
+        pod << "0101" << std::string(144, line == 0 ? '2' : '0') << "\r\n";
+    }
+    pod.close();
+    headless->queueFile("levels\\Four.pod");
+    command(kCommandImportPod);
+    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(modified(), 0);
+    EXPECT_EQ(working().grid, entry(0).grid);
+    EXPECT_NE(working().grid[0][0], game::STEP3);
+}
+
+// The list's click area spans the "level list length" setting, not the thumbnails drawn:
+// slot s selects the level s - 3 places from the current one, wrapping around the list.
+TEST_F(EditorTest, TheLevelListLengthSetsTheListsClickArea) {
+    constexpr int kListTop = 50;
+    constexpr int kSlotHeight = 50;
+    openEditor();
+    for (const int length : {1, 3, 100}) {
+        SCOPED_TRACE(length);
+        numberedLevels(5);
+        program->fileSettings.levelListLength = length;
+        program->gameState->levelIndex = 0;
+        program->levelData.loadLevel(working(), entry(0));
+        frame();
+        const int listX = program->mainCanvas->width + 20 - program->geometry.boardOriginX;
+        // The last slot, or for the long list slot 9, past the five thumbnails drawn.
+        const int slot = std::min(length - 1, 9);
+        click(platform::kMouseLeft, listX + 1, kListTop + kSlotHeight * slot + 1);
+        EXPECT_EQ(current(), support::wrapIndex(slot - 3, 5));
+        if (length < 100) {
+            // Just below the area nothing is selected.
+            press(platform::kKeyHome);
+            const int below = kListTop + 2 * working().height() + kSlotHeight * (length - 1);
+            click(platform::kMouseLeft, listX + 1, below);
+            EXPECT_EQ(current(), 0);
+        }
+    }
 }
 
 TEST_F(EditorTest, EditorCommandsOutsideTheEditorDoNothing) {

@@ -95,6 +95,32 @@ TEST(FileSystem, PathsMapToUtf8NamesWithSlashesAndBack) {
               "b\xC3");
 }
 
+TEST(FileSystem, AChosenNameBeyondLatin1IsUnusableAndNeverAnotherFile) {
+    struct Case {
+        const char* name;
+        std::string system;
+        std::string chosen;
+    };
+    for (const Case& c : {Case{"latin-1",
+                               "levels/\xC3\xBC"
+                               "ber.pod",
+                               "levels\\\xFC"
+                               "ber.pod"},
+                          Case{"omega", "levels/\xCE\xA9mega.pod", kUnusablePath},
+                          Case{"euro in a folder", "\xE2\x82\xAC/set.lvl", kUnusablePath},
+                          Case{"no utf-8",
+                               "\xE4"
+                               "b.pod",
+                               "\xE4"
+                               "b.pod"}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fitsLatin1(c.system), c.chosen != kUnusablePath);
+        EXPECT_EQ(chosenPath(c.system), c.chosen);
+    }
+    // No file can have that path.
+    EXPECT_EQ(fileType(kUnusablePath), FileType::None);
+}
+
 TEST(FileSystem, ANameBeyondAsciiIsWrittenFoundAndReadBack) {
     const auto folder = std::filesystem::temp_directory_path() / "quon_stream_names";
     std::filesystem::remove_all(folder);

@@ -2,6 +2,7 @@
 #include "game/cell_codes.h"
 #include "game/command_tags.h"
 #include "game/options.h"
+#include "platform/file_system.h"
 #include "platform/graphics/png.h"
 #include "platform/key_codes.h"
 #include "program_fixture.h"
@@ -9,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -37,6 +40,27 @@ class CommandsTest : public ProgramFixture {
 
     int questionsAsked() const { return static_cast<int>(headless->messages().size()); }
 };
+
+// A name the program could not keep exactly (a character beyond Latin-1): every file command
+// says so in the current language and touches no file, "?mega.pod" or any other.
+TEST_F(CommandsTest, ANameBeyondLatin1IsRefusedByEveryFileCommand) {
+    std::ofstream("levels/?mega.pod") << "a stand-in that must stay";
+    for (const int tag :
+         {kCommandLoadLevelSet, kCommandSaveLevelSet, kCommandImportPod, kCommandExportPod}) {
+        SCOPED_TRACE(tag);
+        const std::size_t before = headless->messages().size();
+        headless->queueFile(platform::kUnusablePath);
+        command(tag);
+        ASSERT_EQ(headless->messages().size(), before + 1);
+        EXPECT_EQ(headless->messages().back().text,
+                  "Dieser Dateiname enth\xE4lt Zeichen, die das Spiel nicht verwenden kann.\n"
+                  "Bitte einen anderen Namen w\xE4hlen.");
+        EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
+        EXPECT_EQ(program->podPath, "levels\\");
+    }
+    std::ifstream kept("levels/?mega.pod");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "a stand-in that must stay");
+}
 
 TEST_F(CommandsTest, EndingARunningGameIsConfirmedOnlyWhilePlayingWithTheWarningOn) {
     struct Case {

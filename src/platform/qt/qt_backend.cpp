@@ -278,7 +278,7 @@ std::string QtBackend::requestFile(const std::string& title, const std::string& 
     std::string chosen;
     if (chooser_) {
         chosen = chooser_(title, filter, save, startPath);
-        if (save && !chosen.empty()) {
+        if (save && !chosen.empty() && chosen != kUnusablePath) {
             chosen = withDefaultSuffix(chosen, defaultSuffix);
         }
     } else {
@@ -299,15 +299,15 @@ std::string QtBackend::runFileDialog(const std::string& title, const std::string
     dialog.setDefaultSuffix(fromLatin1(defaultSuffix));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const std::string picked = toSystemName(dialog.selectedFiles().constFirst());
-        if (!save) {
-            return fromSystemPath(picked);
+        if (!save || !fitsLatin1(picked)) {
+            return chosenPath(picked);
         }
         // A name with another extension gets the suffix only now, so ask here what the
         // dialog could not.
         const std::string named = withDefaultSuffix(picked, defaultSuffix);
         if (named == picked || !QFileInfo::exists(fromSystemName(named)) ||
             confirmReplace(fromSystemName(named))) {
-            return fromSystemPath(named);
+            return chosenPath(named);
         }
     }
     return {};
