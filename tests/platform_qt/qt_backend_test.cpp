@@ -100,6 +100,45 @@ TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {
     EXPECT_EQ(virtualKeyFromQtKey(Qt::Key_Exclam), 0);
 }
 
+// Key events as Qt delivers them: the X11 key code of the key's position and the Qt key of
+// the active layout.
+TEST(KeyMap, LettersAndDigitsFollowTheLayoutAndTheKeypadFollowsNumLock) {
+    struct Case {
+        const char* name;
+        unsigned scanCode;
+        int qtKey;
+        int key;
+    };
+    for (const Case& c : {
+             Case{"US A", 38, Qt::Key_A, 'A'},
+             Case{"AZERTY A where US has Q", 24, Qt::Key_A, 'A'},
+             Case{"AZERTY Q where US has A", 38, Qt::Key_Q, 'Q'},
+             Case{"QWERTZ Z where US has Y", 29, Qt::Key_Z, 'Z'},
+             Case{"QWERTZ Y where US has Z", 52, Qt::Key_Y, 'Y'},
+             Case{"Cyrillic falls back to the US position", 38, 0x6c4, 'A'},
+             Case{"US Shift + 1", 10, Qt::Key_Exclam, '1'},
+             Case{"AZERTY unshifted 1", 10, Qt::Key_Ampersand, '1'},
+             Case{"AZERTY shifted 1", 10, Qt::Key_1, '1'},
+             Case{"German umlaut key by position", 34, Qt::Key_Udiaeresis, kKeyOpenBracket},
+             Case{"keypad 4, NumLock on", 83, Qt::Key_4, kKeyNumpad0 + 4},
+             Case{"keypad 4, NumLock off", 83, Qt::Key_Left, kKeyLeft},
+             Case{"keypad 7, NumLock off", 79, Qt::Key_Home, kKeyHome},
+             Case{"keypad 9, NumLock off", 81, Qt::Key_PageUp, kKeyPageUp},
+             Case{"keypad 3, NumLock off", 89, Qt::Key_PageDown, kKeyPageDown},
+             Case{"keypad 1, NumLock off", 87, Qt::Key_End, kKeyEnd},
+             Case{"keypad 0, NumLock off", 90, Qt::Key_Insert, kKeyInsert},
+             Case{"keypad 0, NumLock on", 90, Qt::Key_0, kKeyNumpad0},
+             Case{"keypad decimal, NumLock off", 91, Qt::Key_Delete, kKeyDelete},
+             Case{"keypad decimal, NumLock on", 91, Qt::Key_Period, kKeyDecimal},
+             Case{"keypad decimal comma, NumLock on", 91, Qt::Key_Comma, kKeyDecimal},
+             Case{"keypad 5, NumLock off", 84, Qt::Key_Clear, 0},
+             Case{"arrow key by position", 113, Qt::Key_Left, kKeyLeft},
+             Case{"no scan code", 0, Qt::Key_F5, kKeyF1 + 4},
+         }) {
+        EXPECT_EQ(virtualKeyOf(c.scanCode, c.qtKey), c.key) << c.name;
+    }
+}
+
 TEST(FileFilter, ExtensionListsAndDescribedGroups) {
     EXPECT_EQ(toDialogFilter("lvl"), "Files (*.lvl)");
     EXPECT_EQ(toDialogFilter("lvl,txt"), "Files (*.lvl *.txt)");

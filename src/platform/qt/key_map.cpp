@@ -134,6 +134,37 @@ int virtualKeyFromScanCode(unsigned scanCode) {
     return 0;
 }
 
+namespace {
+
+bool isLetterOrDigit(int key) {
+    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+}
+
+bool isKeypadDigitOrDecimal(int key) {
+    return (key >= kKeyNumpad0 && key <= kKeyNumpad0 + 9) || key == kKeyDecimal;
+}
+
+} // namespace
+
+int virtualKeyOf(unsigned scanCode, int qtKey) {
+    const int byPosition = scanCode != 0 ? virtualKeyFromScanCode(scanCode) : 0;
+    const int byLayout = virtualKeyFromQtKey(qtKey);
+    if (byPosition == 0) {
+        return byLayout;
+    }
+    if (isKeypadDigitOrDecimal(byPosition) && qtKey != 0) {
+        // NumLock on gives digits and the decimal sign; off, the navigation keys, and
+        // nothing for the middle key.
+        const bool numLockOn = (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+                               qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma;
+        return numLockOn ? byPosition : byLayout;
+    }
+    if (isLetterOrDigit(byPosition) && isLetterOrDigit(byLayout)) {
+        return byLayout;
+    }
+    return byPosition;
+}
+
 int virtualKeyFromQtKey(int qtKey) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
         return 'A' + (qtKey - Qt::Key_A);

@@ -7,5 +7,10 @@ namespace platform {
 int virtualKeyFromScanCode(unsigned scanCode);
 // The virtual key of a Qt::Key value, for events without a scan code; 0 when unknown.
 int virtualKeyFromQtKey(int qtKey);
+// The virtual key of a key event from both: letters and digits as the active layout prints
+// them (its Qt key), falling back to the US position where the layout gives no Latin letter
+// or digit there (Shift + 1, AZERTY's unshifted digit row, Cyrillic); the keypad's digits
+// while NumLock is on, its navigation keys while it is off; every other key by position.
+int virtualKeyOf(unsigned scanCode, int qtKey);
 
 } // namespace platform

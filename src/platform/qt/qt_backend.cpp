@@ -367,10 +367,9 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int QtBackend::virtualKeyOf(const QKeyEvent& event) const {
-    // Scan codes keep press and release of one key equal (Shift+1 is not "!" then "1").
-    const unsigned scanCode = event.nativeScanCode();
-    const int fromScan = scanCode != 0 ? virtualKeyFromScanCode(scanCode) : 0;
-    return fromScan != 0 ? fromScan : virtualKeyFromQtKey(event.key());
+    // Scan codes keep press and release of one key equal (Shift+1 is not "!" then "1");
+    // letters and digits follow the layout's keycaps.
+    return platform::virtualKeyOf(event.nativeScanCode(), event.key());
 }
 
 bool QtBackend::handleKey(QEvent* event) {
