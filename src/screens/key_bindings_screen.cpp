@@ -100,7 +100,8 @@ void KeyBindingsScreen::draw(platform::Graphics& graphics, int width) const {
 void KeyBindingsScreen::handleInput() {
     if (assignedCount < kActionCount) {
         const int key = context_.input.keyDown;
-        if (key != 0 && !nameOf(key).empty()) {
+        // A held key names one direction, not every one its repetitions reach.
+        if (key != 0 && !context_.input.keyRepeat && !nameOf(key).empty()) {
             pendingKeys[assignedCount] = key;
             ++assignedCount;
             if (assignedCount == kActionCount) {

@@ -64,6 +64,7 @@ bool takeMouseUp(InputState& in, int mask) {
 
 void takeKeyDown(InputState& in, int key, int now) {
     in.keyDown = key;
+    in.keyRepeat = in.repeatKey == key;
     // A repeated key-down of the same key leaves the schedule alone.
     if (in.repeatKey != key) {
         in.nextRepeat = now + in.repeatDelay;
@@ -103,6 +104,7 @@ void InputState::update() {
     mouseDY = 0;
     wheel = 0;
     keyDown = 0;
+    keyRepeat = false;
     keyUp = 0;
     keyChar = 0;
     modifiers = event.modifiers;

@@ -43,6 +43,9 @@ class InputState {
     int anchorX = 0;
     int anchorY = 0;
     int keyDown = 0;
+    // The key-down is of a key still held since its own key-down: a repetition, the
+    // program's own or one the system sent.
+    bool keyRepeat = false;
     int keyUp = 0;
     int keyChar = 0;
     int modifiers = 0;

@@ -104,6 +104,24 @@ TEST_F(KeyBindingsTest, LeavingAfterTwoKeysKeepsTheOldKeysAndComingBackStartsOve
     EXPECT_EQ(screen().pendingKeys, game::kDefaultMovementKeys);
 }
 
+TEST_F(KeyBindingsTest, AHeldKeyNamesOneDirectionOnly) {
+    openScreen();
+    // A held key: its repetitions arrive as further key-downs before its one key-up.
+    platform->keyDown('A', 0);
+    runFor(20);
+    platform->keyDown('A', 0);
+    runFor(20);
+    platform->keyDown('A', 0);
+    runFor(20);
+    platform->keyUp('A', 0);
+    runFor(20);
+    EXPECT_EQ(screen().assignedCount, 1);
+    press('D');
+    press('W');
+    press('S');
+    EXPECT_EQ(program->movementKeys, (game::MovementKeys{'A', 'D', 'W', 'S'}));
+}
+
 TEST_F(KeyBindingsTest, ALanguageSwitchRenamesTheKeysAndKeepsThoseAlreadyPressed) {
     openScreen();
     press('A');

@@ -81,6 +81,17 @@ class KeyRepeatTest : public testing::Test {
     }
 };
 
+TEST_F(KeyRepeatTest, OnlyTheFirstKeyDownOfAHeldKeyIsNoRepeat) {
+    deliver(kEventKeyDown, platform::kKeyRight);
+    EXPECT_FALSE(harness.input.keyRepeat);
+    runFrames(20, 20);
+    ASSERT_GT(keyDowns.size(), 1u);
+    EXPECT_TRUE(harness.input.keyRepeat);
+    deliver(platform::kEventKeyUp, platform::kKeyRight);
+    deliver(kEventKeyDown, platform::kKeyRight);
+    EXPECT_FALSE(harness.input.keyRepeat);
+}
+
 TEST_F(KeyRepeatTest, PressAndReleaseWithinTheDelayGivesOneKeyDown) {
     deliver(kEventKeyDown, platform::kKeyRight);
     runFrames(18); // 288 ms
