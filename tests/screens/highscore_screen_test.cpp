@@ -1,6 +1,6 @@
 // The highscore screen on the whole program, checked on the frames it draws.
-#include "shell/frame_checks.h"
 #include "game/command_tags.h"
+#include "shell/frame_checks.h"
 #include "shell/program_fixture.h"
 
 #include <functional>
