@@ -11,6 +11,7 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/no_alt_menu_style.h"
+#include "platform/qt/termination_signals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +75,8 @@ QtBackend::~QtBackend() {
 
 void QtBackend::attach(Platform& platform) {
     Backend::attach(platform);
+    terminationSignals_ = std::make_unique<TerminationSignals>(
+        [&platform] { platform.windowEvent(kEventWindowClose, 0, 0); });
 }
 
 Size QtBackend::desktopSize() const {

@@ -21,6 +21,7 @@ namespace platform {
 
 class CanvasWidget;
 class MainWindow;
+class TerminationSignals;
 
 class QtBackend final : public QObject, public Backend {
   public:
@@ -82,6 +83,7 @@ class QtBackend final : public QObject, public Backend {
     bool confirmReplace(const QString& path);
 
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
     // Ends a wait for messages when the next timer tick of ours is due.
     QTimer* wake_ = nullptr;
     MainWindow* window_ = nullptr;
