@@ -182,7 +182,7 @@ bool copyPermissions(const std::string& from, const std::string& to) {
 }
 
 std::string withDefaultSuffix(const std::string& path, const std::string& suffix) {
-    if (suffix.empty()) {
+    if (suffix.empty() || path == kUnusablePath) {
         return path;
     }
     const std::size_t nameStart = path.find_last_of("\\/") + 1;

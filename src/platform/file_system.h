@@ -40,8 +40,8 @@ bool isWritable(const std::string& programPath);
 bool copyPermissions(const std::string& from, const std::string& to);
 
 // The name a save requester settles on: "." + suffix appended unless the file name's
-// extension already is suffix (ASCII letters in any case); an empty suffix changes nothing.
-// Works on program and system paths alike.
+// extension already is suffix (ASCII letters in any case); an empty suffix changes nothing,
+// and kUnusablePath stays as it is. Works on program and system paths alike.
 std::string withDefaultSuffix(const std::string& path, const std::string& suffix);
 
 } // namespace platform

@@ -244,16 +244,17 @@ std::string Commands::requestFile(int title, int filter, bool save, const std::s
         return chosen;
     }
     // The program could not name that very file: it touches none rather than another one.
-    context_.platform.backend().messageBox(kApplicationTitle, context_.unusableNameMessage(),
-                                           platform::MessageButtons::Ok,
-                                           platform::MessageIcon::Warning);
+    warn(context_.unusableNameMessage());
     return {};
 }
 
 void Commands::reportWriteFailed(const std::string& path) {
-    context_.platform.backend().messageBox(
-        kApplicationTitle, context_.writeFailedMessage(platform::toSystemPath(path)),
-        platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    warn(context_.writeFailedMessage(platform::toSystemPath(path)));
+}
+
+void Commands::warn(const std::string& text) {
+    context_.platform.backend().messageBox(kApplicationTitle, text, platform::MessageButtons::Ok,
+                                           platform::MessageIcon::Warning);
 }
 
 void Commands::startNewSet() {

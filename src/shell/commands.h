@@ -96,6 +96,8 @@ class Commands {
                             const std::string& defaultSuffix = {});
     // Tells the player that nothing was written to path (a path of the program's own form).
     void reportWriteFailed(const std::string& path);
+    // A message box with the program's caption, OK alone and the warning icon.
+    void warn(const std::string& text);
 
     CommandContext context_;
 };

@@ -79,7 +79,7 @@ std::string HeadlessBackend::requestFile(const std::string& title, const std::st
     }
     const std::string path = files_.front();
     files_.pop_front();
-    return save && path != kUnusablePath ? withDefaultSuffix(path, defaultSuffix) : path;
+    return save ? withDefaultSuffix(path, defaultSuffix) : path;
 }
 
 void HeadlessBackend::pump() {

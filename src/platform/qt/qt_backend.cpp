@@ -281,7 +281,7 @@ std::string QtBackend::requestFile(const std::string& title, const std::string& 
     std::string chosen;
     if (chooser_) {
         chosen = chooser_(title, filter, save, startPath);
-        if (save && !chosen.empty() && chosen != kUnusablePath) {
+        if (save && !chosen.empty()) {
             chosen = withDefaultSuffix(chosen, defaultSuffix);
         }
     } else {
