@@ -70,11 +70,15 @@ enum class OptionalEntry : int {
     WriteFailed,
     // A file name chosen in a requester that the program cannot keep exactly.
     UnusableName,
+    // A file named on the command line or dropped that could not be read; "%1" its path.
+    ReadFailed,
+    // The question before a dropped or named file replaces an edited set not yet saved.
+    DiscardChanges,
 };
-constexpr int kOptionalEntryCount = 3;
+constexpr int kOptionalEntryCount = 5;
 // The names in the file, in the order of OptionalEntry.
 inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{
-    "keyBindingsItem", "writeFailed", "unusableName"};
+    "keyBindingsItem", "writeFailed", "unusableName", "readFailed", "discardChanges"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.

@@ -28,6 +28,10 @@ std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext conte
         "%1 could not be written.";
     settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::UnusableName)] =
         "This file name holds characters the game cannot use. Please choose another name.";
+    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::ReadFailed)] =
+        "%1 could not be read as a level set or a pod file.";
+    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::DiscardChanges)] =
+        "The edited level set has not been saved. Replace it anyway?";
     settings->optionalTexts_ = settings->builtInTexts_;
     return settings;
 }
@@ -108,8 +112,8 @@ bool LanguageSettings::loadSection(int index) {
     return true;
 }
 
-std::string LanguageSettings::writeFailedMessage(const std::string& path) const {
-    return support::replaceAll(text(OptionalEntry::WriteFailed), "%1", path);
+std::string LanguageSettings::withPath(OptionalEntry entry, const std::string& path) const {
+    return support::replaceAll(text(entry), "%1", path);
 }
 
 int LanguageSettings::languageIndex(const std::string& name) const {

@@ -55,8 +55,8 @@ class LanguageSettings {
     const std::string& text(OptionalEntry entry) const {
         return optionalTexts_[static_cast<std::size_t>(entry)];
     }
-    // Says that the file at path (as the player knows it) could not be written.
-    std::string writeFailedMessage(const std::string& path) const;
+    // An optional entry with "%1" replaced by path (as the player knows it).
+    std::string withPath(OptionalEntry entry, const std::string& path) const;
 
     std::vector<std::string> languageNames;
     int currentLanguage = 0;

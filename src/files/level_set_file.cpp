@@ -33,13 +33,6 @@ bool fileHoldsLevelSet(const std::string& path) {
     return reader && holdsExactlyALevelSet(*reader);
 }
 
-bool isLvlExtension(const std::string& extension) {
-    std::string lower = extension;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower == kLevelSetExtension;
-}
-
 } // namespace
 
 void writeLevelSet(platform::Stream& out, const LevelSetContext& context) {
@@ -132,9 +125,15 @@ bool saveLevelSetFile(const std::string& path, const LevelSetContext& context) {
     });
 }
 
+bool hasLevelSetExtension(const std::string& path) {
+    std::string lower = support::extensionOf(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == kLevelSetExtension;
+}
+
 std::string levelSetSavePath(const std::string& chosen) {
-    return isLvlExtension(support::extensionOf(chosen)) ? chosen
-                                                        : chosen + "." + kLevelSetExtension;
+    return hasLevelSetExtension(chosen) ? chosen : chosen + "." + kLevelSetExtension;
 }
 
 } // namespace files

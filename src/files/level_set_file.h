@@ -61,6 +61,8 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
 bool loadCurrentLevelSet(const std::string& path, const LevelSetContext& context);
 // Writes the set to path through a new file renamed over the old one.
 bool saveLevelSetFile(const std::string& path, const LevelSetContext& context);
+// Whether the file name's extension is "lvl", in any case.
+bool hasLevelSetExtension(const std::string& path);
 // The name chosen for saving, with ".lvl" appended unless its extension already is "lvl"
 // in any case.
 std::string levelSetSavePath(const std::string& chosen);

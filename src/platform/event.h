@@ -21,6 +21,8 @@ enum EventKind : int {
     kEventWindowSize = 16386,
     kEventWindowClose = 16387,
     kEventWindowActivate = 16388,
+    // Files were dropped onto the window; Platform::takeDroppedFile hands them out.
+    kEventFileDrop = 16389,
     kEventMenuAction = 32769,
 };
 

@@ -88,4 +88,18 @@ void Platform::menuCommand(int tag) {
     queue_.post(Event{kEventMenuAction, &menu_, tag, 0, 0, 0});
 }
 
+void Platform::fileDropped(const std::string& systemPath) {
+    droppedFiles_.push_back(systemPath);
+    queue_.post(Event{kEventFileDrop, windowGadget(), 0, 0, 0, 0});
+}
+
+std::optional<std::string> Platform::takeDroppedFile() {
+    if (droppedFiles_.empty()) {
+        return std::nullopt;
+    }
+    std::string path = std::move(droppedFiles_.front());
+    droppedFiles_.pop_front();
+    return path;
+}
+
 } // namespace platform

@@ -12,8 +12,10 @@
 #include "platform/sound/sound_device.h"
 #include "platform/timer_service.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -58,6 +60,11 @@ class Platform {
     void windowEvent(int kind, int x, int y);
     void canvasPaint();
     void menuCommand(int tag);
+    // A file dropped onto the window, by its system path.
+    void fileDropped(const std::string& systemPath);
+
+    // The dropped files in the order they came, each once.
+    std::optional<std::string> takeDroppedFile();
 
   private:
     void postCanvas(int kind, int data, int modifiers, int x, int y);
@@ -71,6 +78,7 @@ class Platform {
     HotKeys hotKeys_;
     MenuModel menu_;
     ImageLoader images_;
+    std::deque<std::string> droppedFiles_;
     char windowToken_ = 0;
     char canvasToken_ = 0;
 };

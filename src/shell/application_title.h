@@ -1,8 +1,9 @@
-// The program's name, as the window and every message box show it.
+// The program's name, as the window and every message box show it, and its version.
 #pragma once
 
 namespace shell {
 
+inline constexpr const char* kVersion = "1.0c";
 inline constexpr const char* kApplicationTitle = "Quon Stravel 1.0c by Marlek";
 
 } // namespace shell

@@ -2,6 +2,7 @@
 #include "shell/commands.h"
 
 #include "editor/level_editor.h"
+#include "files/game_file_kind.h"
 #include "files/level_set_file.h"
 #include "files/pod_file.h"
 #include "game/command_tags.h"
@@ -174,12 +175,19 @@ void Commands::loadLevelSet() {
     context_.levelSetPath = support::nearestExistingPath(context_.levelSetPath);
     const std::string chosen =
         requestFile(game::kTextLoadTitle, game::kTextLoadFilter, false, context_.levelSetPath);
-    // A file that cannot be opened, or that is refused, leaves set and path as they were.
-    if (chosen.empty() || !files::loadCurrentLevelSet(chosen, context_.levelSetContext())) {
-        return;
+    if (!chosen.empty()) {
+        openLevelSet(chosen);
     }
-    context_.levelSetPath = chosen;
+}
+
+bool Commands::openLevelSet(const std::string& path) {
+    // A file that cannot be opened, or that is refused, leaves set and path as they were.
+    if (!files::loadCurrentLevelSet(path, context_.levelSetContext())) {
+        return false;
+    }
+    context_.levelSetPath = path;
     startNewSet();
+    return true;
 }
 
 void Commands::saveLevelSet() {
@@ -221,19 +229,54 @@ void Commands::importPod() {
     context_.podPath = support::nearestExistingPath(context_.podPath);
     const std::string chosen =
         requestFile(game::kTextImportTitle, game::kTextImportFilter, false, context_.podPath);
-    if (chosen.empty()) {
-        return;
+    if (!chosen.empty()) {
+        importPodFile(chosen);
     }
+}
+
+bool Commands::importPodFile(const std::string& path) {
     // A file that cannot be opened changes nothing.
-    const auto lines = files::readPodFile(chosen);
+    const auto lines = files::readPodFile(path);
     if (!lines) {
-        return;
+        return false;
     }
-    context_.podPath = chosen;
-    context_.levelSetPath = levelSetPathAfter(context_.levelSetPath, chosen);
+    context_.podPath = path;
+    context_.levelSetPath = levelSetPathAfter(context_.levelSetPath, path);
     files::importPodLines(*lines, context_.levelData.levels, context_.options);
     startNewSet();
     game::resetHighscores(context_.highscores, context_.platform.random());
+    return true;
+}
+
+void Commands::openFile(const std::string& systemPath) {
+    const std::string path = platform::chosenPath(systemPath);
+    if (path == platform::kUnusablePath) {
+        warn(context_.message(files::OptionalEntry::UnusableName, {}));
+        return;
+    }
+    const files::GameFileKind kind = files::gameFileKindOf(path);
+    if (kind != files::GameFileKind::Unreadable &&
+        (!confirmEndGame() || !confirmDiscardChanges())) {
+        return;
+    }
+    // As before the menu's load: a name being typed is entered first.
+    context_.finishNameEntry();
+    const bool opened = kind == files::GameFileKind::LevelSet ? openLevelSet(path)
+                        : kind == files::GameFileKind::Pod    ? importPodFile(path)
+                                                              : false;
+    if (!opened) {
+        warn(context_.message(files::OptionalEntry::ReadFailed, systemPath));
+    }
+}
+
+bool Commands::confirmDiscardChanges() {
+    if (!context_.editor.modified) {
+        return true;
+    }
+    const int answer = context_.platform.backend().messageBox(
+        kApplicationTitle, context_.message(files::OptionalEntry::DiscardChanges, {}),
+        platform::MessageButtons::OkCancel, platform::MessageIcon::Warning);
+    return answer == platform::kAnswerOk;
 }
 
 std::string Commands::requestFile(int title, int filter, bool save, const std::string& startPath,
@@ -244,12 +287,12 @@ std::string Commands::requestFile(int title, int filter, bool save, const std::s
         return chosen;
     }
     // The program could not name that very file: it touches none rather than another one.
-    warn(context_.unusableNameMessage());
+    warn(context_.message(files::OptionalEntry::UnusableName, {}));
     return {};
 }
 
 void Commands::reportWriteFailed(const std::string& path) {
-    warn(context_.writeFailedMessage(platform::toSystemPath(path)));
+    warn(context_.message(files::OptionalEntry::WriteFailed, platform::toSystemPath(path)));
 }
 
 void Commands::warn(const std::string& text) {

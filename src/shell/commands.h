@@ -1,6 +1,7 @@
 // What every menu command does; screens post the same commands as events.
 #pragma once
 
+#include "files/language_file.h"
 #include "files/level_set_file.h"
 #include "game/program_state.h"
 #include "game/text_table.h"
@@ -51,10 +52,8 @@ struct CommandContext {
     std::function<void()> restartTitle;
     std::function<void()> resetHighscoreScreen;
     std::function<void()> beginKeyAssignment;
-    // Says, in the current language, that the file at a path could not be written.
-    std::function<std::string(const std::string& path)> writeFailedMessage;
-    // Says, in the current language, that a chosen file name cannot be used.
-    std::function<std::string()> unusableNameMessage;
+    // A text of the current language beyond the table; "%1" in it becomes path.
+    std::function<std::string(files::OptionalEntry entry, const std::string& path)> message;
 };
 
 class Commands {
@@ -67,6 +66,11 @@ class Commands {
     bool confirmEndGame();
     // Posts a menu command to the end of the event queue, as if its item were chosen.
     void post(int tag);
+    // Opens a file named outside the requesters (the command line, a drop) as the load or
+    // the import would open the file chosen, after their question about a running game and
+    // one about an edited set not yet saved. A file that cannot be read is reported and
+    // changes nothing. systemPath is the path as the system gave it.
+    void openFile(const std::string& systemPath);
 
     // "Screenshot N.png" with the first free N.
     static std::string nextScreenshotName();
@@ -77,6 +81,12 @@ class Commands {
     void loadLevelSet();
     void saveLevelSet();
     void importPod();
+    // The load and the import once the file is chosen; false, with nothing changed, when
+    // the file cannot be read or is refused.
+    bool openLevelSet(const std::string& path);
+    bool importPodFile(const std::string& path);
+    // Asks before an edited set that was not saved is replaced; true to go ahead.
+    bool confirmDiscardChanges();
     void exportPod();
     void showHighscores();
     void toggleEditor();

@@ -112,8 +112,9 @@ void Program::createGame() {
         *editor, highscores, *mainWindow, *mainCanvas, [this] { return levelSetContext(); },
         [this] { finishNameEntry(); }, [this] { restartTitle(); },
         [this] { resetHighscoreScreen(); }, [this] { beginKeyAssignment(); },
-        [this](const std::string& path) { return languages->writeFailedMessage(path); },
-        [this] { return languages->text(files::OptionalEntry::UnusableName); }});
+        [this](files::OptionalEntry entry, const std::string& path) {
+            return languages->withPath(entry, path);
+        }});
 }
 
 void Program::createViews() {
@@ -264,6 +265,9 @@ bool Program::startUp() {
     mainWindow->showWindow();
     mainWindow->activateFocus();
     createTimers();
+    if (!startFile.empty()) {
+        commands_->openFile(startFile);
+    }
     return true;
 }
 
@@ -403,6 +407,11 @@ void Program::handleWindowEvent(int kind) {
     case platform::kEventWindowSize:
         followCanvasSize();
         backdrop->scatterStars();
+        break;
+    case platform::kEventFileDrop:
+        while (const auto dropped = platform_.takeDroppedFile()) {
+            commands_->openFile(*dropped);
+        }
         break;
     default:
         break;

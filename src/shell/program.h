@@ -70,6 +70,8 @@ class Program final : private game::GameOverSink {
     ProgramState programState = kStateTitle;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
+    // A level-set or pod file to open once started, as the system names it; empty for none.
+    std::string startFile;
     // The locale a first start picks its language by (LC_ALL, LC_MESSAGES or LANG).
     std::string userLocale;
 

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
 #include <Qt>
 #include <cstdlib>
 
@@ -78,6 +84,39 @@ TEST_F(QtBackendTest, ASaveRequesterSettlesOnTheNameWithItsDefaultSuffix) {
         SCOPED_TRACE(c.typed);
         answer = c.typed;
         EXPECT_EQ(qt->requestFile("Save", "lvl", c.save, "levels\\", c.suffix), c.chosen);
+    }
+}
+
+// A drop carries the first local file, by its system path; other items are not taken.
+TEST_F(QtBackendTest, ADroppedFileReachesTheProgramByItsSystemPath) {
+    qt->createWindow("Quon", {0, 0, 800, 600}, kStyleTitleBar | kStyleMenuBar);
+    QWidget* window = QApplication::topLevelWidgets().value(0);
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        QList<QUrl> urls;
+        bool taken;
+        std::string path;
+    };
+    for (const Case& c :
+         {Case{{QUrl("https://example.org/Set.lvl")}, false, ""},
+          Case{{QUrl("https://example.org/a.pod"), QUrl::fromLocalFile("/tmp/Ä b/Set.lvl"),
+                QUrl::fromLocalFile("/tmp/Other.lvl")},
+               true,
+               "/tmp/\xc3\x84 b/Set.lvl"}}) {
+        SCOPED_TRACE(c.path);
+        QMimeData data;
+        data.setUrls(c.urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &drop);
+        std::optional<Event> event;
+        while ((event = platform->nextEvent()) && event->kind != kEventFileDrop) {
+        }
+        EXPECT_EQ(event.has_value(), c.taken);
+        EXPECT_EQ(platform->takeDroppedFile().value_or(""), c.path);
+        EXPECT_FALSE(platform->takeDroppedFile().has_value());
     }
 }
 

@@ -15,7 +15,12 @@ namespace shell {
 
 class ProgramFixture : public ::testing::Test {
   protected:
-    ProgramFixture() {
+    ProgramFixture() { freshProgram(); }
+
+    // A new program on a new platform, in the same folder: as the next start would be.
+    void freshProgram() {
+        program.reset();
+        platform.reset();
         auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
         headless = backend.get();
         auto sound = std::make_unique<platform::RecordingSoundDevice>();

@@ -1,4 +1,5 @@
-// The top-level window: reports close, move, resize and activation as platform events.
+// The top-level window: reports close, move, resize, activation and dropped files as
+// platform events.
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +19,8 @@ class MainWindow final : public QMainWindow {
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     Platform& platform_;

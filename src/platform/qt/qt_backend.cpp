@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
@@ -77,6 +78,11 @@ void QtBackend::attach(Platform& platform) {
     Backend::attach(platform);
     terminationSignals_ = std::make_unique<TerminationSignals>(
         [&platform] { platform.windowEvent(kEventWindowClose, 0, 0); });
+    // The session manager's quit (a logout) ends the game as a window close does. The close
+    // is taken in as soon as this returns, long before the session ends the process.
+    QObject::connect(
+        app_.get(), &QGuiApplication::commitDataRequest, this,
+        [&platform](QSessionManager&) { platform.windowEvent(kEventWindowClose, 0, 0); });
 }
 
 Size QtBackend::desktopSize() const {
