@@ -10,9 +10,10 @@ fail() {
     exit 1
 }
 
-# Starts the game and waits until its window can take keys; sets game_pid and window.
+# Starts the game with the arguments given and waits until its window can take keys; sets
+# game_pid and window.
 start_game() {
-    "$QUON_BINARY" >game.log 2>&1 &
+    "$QUON_BINARY" "$@" >game.log 2>&1 &
     game_pid=$!
     window=$(timeout 30 xdotool search --sync --name "^$title\$" | head -n 1) ||
         fail "no window titled \"$title\""

@@ -88,6 +88,8 @@ TEST_P(ShippedLanguage, HasEveryTextWithItsPlaceholders) {
     EXPECT_FALSE(section.optional(files::OptionalEntry::KeyBindingsItem).empty());
     EXPECT_NE(section.optional(files::OptionalEntry::WriteFailed).find("%1"), std::string::npos);
     EXPECT_FALSE(section.optional(files::OptionalEntry::UnusableName).empty());
+    EXPECT_NE(section.optional(files::OptionalEntry::ReadFailed).find("%1"), std::string::npos);
+    EXPECT_FALSE(section.optional(files::OptionalEntry::DiscardChanges).empty());
     // Labels that a number follows end with a space.
     for (const int label : {12, 13, 14, 19}) {
         EXPECT_EQ(section.texts[label].back(), ' ') << "text " << label;

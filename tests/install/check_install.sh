@@ -24,6 +24,9 @@ for entry in \
     "f share/metainfo/$app.metainfo.xml" \
     "f share/icons/hicolor/64x64/apps/$app.png" \
     "f share/icons/hicolor/256x256/apps/$app.png" \
+    "f share/mime/packages/$app.xml" \
+    "f share/icons/hicolor/64x64/mimetypes/application-x-quonstravel-levelset.png" \
+    "f share/icons/hicolor/256x256/mimetypes/application-x-quonstravel-pod.png" \
     "f share/man/man6/quonstravel.6.gz" \
     "f share/man/man6/quonstravel-solve.6.gz" \
     "f share/doc/quonstravel/copyright"; do
@@ -39,19 +42,44 @@ leftovers=$(cd "$prefix/share/games/quonstravel" &&
 [ -z "$leftovers" ] || fail "installed beside the shipped files: $leftovers"
 
 for size in 64 256; do
-    geometry=$(identify -format '%w %h %m' "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png")
-    [ "$geometry" = "$size $size PNG" ] || fail "the ${size}px icon is $geometry"
+    for icon in apps/$app mimetypes/application-x-quonstravel-levelset \
+        mimetypes/application-x-quonstravel-pod; do
+        geometry=$(identify -format '%w %h %m' "$prefix/share/icons/hicolor/${size}x$size/$icon.png")
+        [ "$geometry" = "$size $size PNG" ] || fail "the ${size}px icon $icon is $geometry"
+    done
 done
 
 desktop-file-validate "$prefix/share/applications/$app.desktop" ||
     fail "desktop-file-validate"
 grep -qx 'Categories=Game;LogicGame;' "$prefix/share/applications/$app.desktop" ||
     fail "the menu entry is not in Game;LogicGame;"
+# The menu entry opens both file types; a file manager finds them by the MIME file: a pod
+# file by its content, since Perl's documentation is also named *.pod.
+types='application/x-quonstravel-levelset;application/x-quonstravel-pod;'
+grep -qx "MimeType=$types" "$prefix/share/applications/$app.desktop" ||
+    fail "the menu entry does not declare MimeType=$types"
+grep -qx 'Exec=quonstravel %f' "$prefix/share/applications/$app.desktop" ||
+    fail "the menu entry does not hand the file to the game"
+mime=$work/mime
+mkdir -p "$mime/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$prefix/share/mime/packages/$app.xml" \
+    "$mime/mime/packages/"
+update-mime-database "$mime/mime" || fail "update-mime-database refused the MIME file"
+cp "$prefix/share/games/quonstravel/levels/Default.lvl" "$work/Set.lvl"
+printf '0101%0144d\r\n' 0 >"$work/Levels.pod"
+printf '=head1 NAME\n\nPerl documentation\n' >"$work/Perl.pod"
+for case in "Set.lvl application/x-quonstravel-levelset" \
+    "Levels.pod application/x-quonstravel-pod" "Perl.pod application/x-perl"; do
+    type=$(XDG_DATA_HOME=$mime XDG_DATA_DIRS=$mime gio info -a standard::content-type \
+        "$work/${case% *}" | awk '/content-type/ {print $2}')
+    [ "$type" = "${case#* }" ] || fail "${case% *} has the type $type, not ${case#* }"
+done
+
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >appstream.log 2>&1 ||
     fail "appstreamcli validate: $(cat appstream.log)"
 appstreamcli validate-tree --no-net "$prefix" >appstream.log 2>&1 ||
     fail "appstreamcli validate-tree: $(cat appstream.log)"
-for tag in summary description screenshot content_rating; do
+for tag in summary description screenshot content_rating release; do
     grep -q "<$tag" "$prefix/share/metainfo/$app.metainfo.xml" || fail "no <$tag> in the metainfo"
 done
 

@@ -84,6 +84,19 @@ case_installed_in_home() {
     copy_of "$HOME/.local/share/quonstravel/quonstravel.ini" "$shipped/quonstravel.ini"
 }
 
+# The game runs in its own folder: a file named relative to where the player stands gets
+# that place in front; an absolute name, options and their values stay as they are.
+case_files_are_named_for_the_game_folder() {
+    fresh
+    mkdir -p "$work/case/here/sets"
+    touch "$work/case/here/sets/Mine.lvl" "$work/case/here/-odd.pod"
+    (cd "$work/case/here" && launch -platform xcb sets/Mine.lvl /tmp/Set.lvl -- -odd.pod)
+    expected=$'-platform\nxcb\n'"$work/case/here/sets/Mine.lvl"$'\n/tmp/Set.lvl\n--\n'
+    expected+="$work/case/here/-odd.pod"
+    [ "$(tail -n +2 "$STUB_REPORT")" = "$expected" ] ||
+        fail "the game got: $(tail -n +2 "$STUB_REPORT")"
+}
+
 case_help_and_version_start_nothing() {
     fresh
     for option in --help --version; do

@@ -32,6 +32,10 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libopenal1
         fail "no dependency on $library: $depends"
 done
 
+# On a Wayland desktop the game runs natively where Qt's Wayland plugin is installed.
+grep -Eq "(^|, )qt6-wayland($|,| )" <<<"$(field Recommends)" ||
+    fail "qt6-wayland is not recommended: $(field Recommends)"
+
 # The files (not folders), as dpkg would lay them down.
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
     sed 's|^\./|/|' >contents.txt
@@ -48,13 +52,16 @@ for path in \
     /usr/share/metainfo/$app.metainfo.xml \
     /usr/share/icons/hicolor/64x64/apps/$app.png \
     /usr/share/icons/hicolor/256x256/apps/$app.png \
+    /usr/share/mime/packages/$app.xml \
+    /usr/share/icons/hicolor/64x64/mimetypes/application-x-quonstravel-levelset.png \
+    /usr/share/icons/hicolor/256x256/mimetypes/application-x-quonstravel-pod.png \
     /usr/share/man/man6/quonstravel.6.gz \
     /usr/share/man/man6/quonstravel-solve.6.gz \
     /usr/share/doc/quonstravel/copyright \
     /usr/share/doc/quonstravel/changelog.gz; do
     grep -qxF "$path" contents.txt || fail "not in the package: $path"
 done
-strays=$(grep -v -E '^/usr/(games|libexec/quonstravel|share/(games/quonstravel|applications|metainfo|icons/hicolor|man/man6|doc/quonstravel))/' contents.txt || true)
+strays=$(grep -v -E '^/usr/(games|libexec/quonstravel|share/(games/quonstravel|applications|metainfo|mime/packages|icons/hicolor|man/man6|doc/quonstravel))/' contents.txt || true)
 [ -z "$strays" ] || fail "unexpected in the package: $strays"
 dpkg-deb --contents "$deb" | grep -v '^[d-]r[w-]xr-xr-x root/root\|^-rw-r--r-- root/root' &&
     fail "files not owned by root or with unusual modes"

@@ -61,6 +61,19 @@ bool makePictures(const fs::path& data) {
     fs::create_directories(data / "icons");
     ok = savePicture(assets::drawIcon(64), data / "icons" / "icon 64.png") && ok;
     ok = savePicture(assets::drawIcon(256), data / "icons" / "icon 256.png") && ok;
+    for (const int size : {64, 256}) {
+        const auto iconPath = [&data, size](const char* kind) {
+            std::string name = kind;
+            name += ' ';
+            name += std::to_string(size);
+            name += ".png";
+            return data / "icons" / name;
+        };
+        ok = savePicture(assets::drawFileIcon(assets::FileIcon::levelSet, size),
+                         iconPath("level set")) &&
+             ok;
+        ok = savePicture(assets::drawFileIcon(assets::FileIcon::pod, size), iconPath("pod")) && ok;
+    }
     return ok;
 }
 
