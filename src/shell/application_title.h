@@ -1,9 +1,8 @@
-// The program's name, as the window and every message box show it, and its version.
+// The program's name, as the window and every message box show it.
 #pragma once
 
 namespace shell {
 
-inline constexpr const char* kVersion = "1.0c";
 inline constexpr const char* kApplicationTitle = "Quon Stravel 1.0c by Marlek";
 
 } // namespace shell

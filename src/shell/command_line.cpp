@@ -1,6 +1,7 @@
 // The game's command line.
 #include "shell/command_line.h"
 
+#include "game/version.h"
 #include "shell/application_title.h"
 
 #include <cstdio>
@@ -66,7 +67,7 @@ std::string usageText(const std::string& programName) {
 }
 
 std::string versionText(const std::string& programName) {
-    return programName + " " + kVersion + "\n";
+    return programName + " " + game::kVersion + "\n";
 }
 
 int answerCommandLine(const CommandLine& line, const std::string& programName) {

@@ -65,15 +65,15 @@ int scaled(int size, float fraction) {
 // Three rows of three blocks, the piece on the middle one.
 void drawBoard(Canvas& canvas, int size) {
     constexpr std::array<BlockKind, 9> kBoard{
-        BlockKind::step1, BlockKind::step2,      BlockKind::step3,
-        BlockKind::safe,  BlockKind::plain,      BlockKind::teleporter,
-        BlockKind::step3, BlockKind::wormhole,   BlockKind::step1};
+        BlockKind::step1, BlockKind::step2,    BlockKind::step3,
+        BlockKind::safe,  BlockKind::plain,    BlockKind::teleporter,
+        BlockKind::step3, BlockKind::wormhole, BlockKind::step1};
     const int tile = scaled(size, 0.18f);
     const int left = (size - 3 * tile) / 2;
     const int top = scaled(size, 0.36f);
     for (int i = 0; i < 9; ++i) {
-        canvas.drawOver(drawBlock(kBoard[static_cast<std::size_t>(i)], tile),
-                        left + (i % 3) * tile, top + (i / 3) * tile);
+        canvas.drawOver(drawBlock(kBoard[static_cast<std::size_t>(i)], tile), left + (i % 3) * tile,
+                        top + (i / 3) * tile);
     }
     canvas.drawOver(drawPiece(tile), left + tile, top + tile);
 }

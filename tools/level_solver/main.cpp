@@ -6,6 +6,7 @@
 #include "files/level_set_file.h"
 #include "game/highscores.h"
 #include "game/level_data.h"
+#include "game/version.h"
 
 #include <chrono>
 #include <cstdio>
@@ -19,32 +20,45 @@ constexpr int kExitAllSolved = 0;
 constexpr int kExitNotAllSolved = 1;
 constexpr int kExitUsage = 2;
 
+enum class Request { Solve, Help, Version };
+
 struct Arguments {
+    Request request = Request::Solve;
     std::string path;
     std::vector<int> levelNumbers;
     solver::SearchLimits limits;
     solver::SolverRules rules;
 };
 
-void printUsage() {
-    std::fprintf(stderr,
-                 "usage: level_solver [--first | --shortest] [--max-states N] [--no-pruning]\n"
-                 "                    [--any-last-step] [--ignore-teleporters]\n"
-                 "                    <level set .lvl> [level ...]\n"
+constexpr const char* kName = "quonstravel-solve";
+
+void printUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "Usage: %s [OPTION]... LEVELSET [LEVEL]...\n"
+                 "Tells for the levels of a level-set file (.lvl; all of them without LEVEL\n"
+                 "numbers, the first being 1) whether each can be solved, in how many moves and\n"
+                 "how. It reads only LEVELSET and writes nothing but its report.\n"
                  "By default the shortest solution is searched for, and any solution when that\n"
-                 "search reaches the limit.\n"
+                 "search reaches the limit. The exit code is 0 when every level was solved, 1\n"
+                 "when one was not, 2 for a wrong command line or a file it cannot read.\n"
                  "  --first               depth first only: any solution\n"
                  "  --shortest            the shortest solution, proven, or none\n"
                  "  --max-states N        give up after N board states (default %zu)\n"
                  "  --no-pruning          search on from boards that can no longer be won\n"
                  "  --any-last-step       the last block may be cleared by any step\n"
-                 "  --ignore-teleporters  teleporters need not be used\n",
-                 solver::SearchLimits{}.maxStates);
+                 "  --ignore-teleporters  teleporters need not be used\n"
+                 "  --help                show this help and quit\n"
+                 "  --version             show the version and quit\n",
+                 kName, solver::SearchLimits{}.maxStates);
 }
 
 bool parseArguments(int argc, char** argv, Arguments& args) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "--version") {
+            args.request = arg == "--help" ? Request::Help : Request::Version;
+            return true;
+        }
         if (arg == "--first") {
             args.limits.order = solver::SearchOrder::First;
         } else if (arg == "--shortest") {
@@ -88,15 +102,24 @@ void printSolution(int number, const solver::Solution& solution, double seconds)
 int main(int argc, char** argv) {
     Arguments args;
     if (!parseArguments(argc, argv, args)) {
-        printUsage();
+        printUsage(stderr);
         return kExitUsage;
+    }
+    if (args.request == Request::Help) {
+        printUsage(stdout);
+        return kExitAllSolved;
+    }
+    if (args.request == Request::Version) {
+        std::printf("%s %s\n", kName, game::kVersion);
+        return kExitAllSolved;
     }
     game::LevelData data;
     game::HighscoreTable highscores;
     int levelIndex = 0;
     const solver::RuleOptions options(args.rules);
     if (!files::loadCurrentLevelSet(args.path, {data, highscores, levelIndex, options})) {
-        std::fprintf(stderr, "level_solver: cannot read the level set %s\n", args.path.c_str());
+        std::fprintf(stderr, "quonstravel-solve: cannot read the level set %s\n",
+                     args.path.c_str());
         return kExitUsage;
     }
     if (args.levelNumbers.empty()) {
@@ -109,7 +132,7 @@ int main(int argc, char** argv) {
     double totalSeconds = 0.0;
     for (const int number : args.levelNumbers) {
         if (number > data.levels.count()) {
-            std::fprintf(stderr, "level_solver: the set has no level %d\n", number);
+            std::fprintf(stderr, "quonstravel-solve: the set has no level %d\n", number);
             return kExitUsage;
         }
         const auto begin = std::chrono::steady_clock::now();
