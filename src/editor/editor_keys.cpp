@@ -41,6 +41,13 @@ void LevelEditor::handleKey(int key, int modifiers) {
     case kModAlt:
         handleAltKey(key);
         break;
+    case kModControl | kModShift:
+        if (key == letterKey('Z')) {
+            redo();
+        } else {
+            handlePlainKey(key);
+        }
+        break;
     default:
         handlePlainKey(key);
         break;
@@ -104,6 +111,13 @@ void LevelEditor::handleCtrlKey(int key) {
         break;
     case letterKey('C'):
         context_.levelData.clipboardLevel.copyFrom(working());
+        history_.noteClipboard(context_.levelData.clipboardLevel);
+        return;
+    case letterKey('Z'):
+        undo();
+        return;
+    case letterKey('Y'):
+        redo();
         return;
     case letterKey('V'):
         pasteClipboard();

@@ -14,6 +14,9 @@ using support::kButtonRight;
 
 void LevelEditor::handleInput() {
     const support::InputState& input = context_.input;
+    if ((input.keyDown != 0 && !input.keyRepeat) || input.buttonsPressed != 0) {
+        beginAction();
+    }
     if (input.keyDown != 0) {
         handleKey(input.keyDown, input.modifiers);
     }

@@ -57,9 +57,67 @@ void LevelEditor::recount() {
 
 void LevelEditor::changed() {
     modified = true;
+    stepOpen_ = true;
+}
+
+EditView LevelEditor::view() const {
+    return EditView{context_.levelData.levels.clampIndex(context_.levelIndex),
+                    context_.levelData.piecePos};
+}
+
+void LevelEditor::showView(const EditView& shown) {
+    context_.levelIndex = context_.levelData.levels.clampIndex(shown.levelIndex);
+    load();
+    context_.levelData.piecePos = clampedInto(shown.piece, working());
+    modified = !history_.atSavedState();
+}
+
+void LevelEditor::closeStep() {
+    if (!history_.started()) {
+        history_.reset(context_.levelData, view(), !modified);
+    } else if (stepOpen_ || outsideChanges_) {
+        history_.record(context_.levelData, view());
+    }
+    stepOpen_ = false;
+    outsideChanges_ = false;
+}
+
+void LevelEditor::beginAction() {
+    closeStep();
+    history_.noteView(view());
+}
+
+void LevelEditor::undo() {
+    closeStep();
+    if (const auto shown = history_.undo(context_.levelData, context_.options)) {
+        showView(*shown);
+    }
+}
+
+void LevelEditor::redo() {
+    closeStep();
+    if (const auto shown = history_.redo(context_.levelData, context_.options)) {
+        showView(*shown);
+    }
+}
+
+void LevelEditor::markSaved() {
+    closeStep();
+    history_.markSaved();
+    modified = false;
+}
+
+void LevelEditor::startNewHistory() {
+    history_.reset(context_.levelData, view(), !modified);
+    stepOpen_ = false;
+    outsideChanges_ = false;
 }
 
 void LevelEditor::updateMenu() {
+    if (history_.started()) {
+        closeStep();
+    }
+    outsideChanges_ = true;
     const bool editing = context_.programState == game::kStateEditor;
     support::MenuBar& menu = context_.menuBar;
     menu.setItemState(game::kCommandEditorMode, editing ? support::kItemChecked : 0);
@@ -90,6 +148,10 @@ void LevelEditor::pathStep() {
 }
 
 void LevelEditor::handleMenuCommand(int tag) {
+    if (tag == 0) {
+        return;
+    }
+    beginAction();
     switch (tag) {
     case game::kCommandClearBlocks:
         clearBlocks();
@@ -106,6 +168,7 @@ void LevelEditor::handleMenuCommand(int tag) {
     default:
         break;
     }
+    closeStep();
 }
 
 void LevelEditor::clearBlocks() {

@@ -1,6 +1,7 @@
 // The level editor: key, mouse and menu commands on the working level and the level list.
 #pragma once
 
+#include "editor/edit_history.h"
 #include "game/block_colors.h"
 #include "game/cell_pos.h"
 #include "game/program_state.h"
@@ -73,6 +74,17 @@ class LevelEditor {
     // A level as a small picture, 3 x 2 pixels a cell, top-left at (x, y).
     void drawThumbnail(platform::Graphics& graphics, const game::tlevel& level, int x, int y) const;
 
+    // Each change that marks the set modified is one step: a key press with its repeats, a
+    // stroke of the mouse, a menu command. Undo and redo show the level they change and give
+    // back the modified mark of the set as it was then.
+    void undo();
+    void redo();
+    // The set was saved as it stands: undoing back to here leaves it unmodified.
+    void markSaved();
+    // A loaded or imported set, or a new game: what came before cannot be undone.
+    void startNewHistory();
+    const EditHistory& history() const { return history_; }
+
     // Set by every change of a level or of the list's order; cleared by load and save.
     bool modified = false;
     // The block type painting places, 1 to 6.
@@ -117,6 +129,12 @@ class LevelEditor {
     void storeAndRestart();
     void recount();
     void changed();
+    // Before a key press, a press of a button or a menu command: the step before it ends.
+    void beginAction();
+    // Records the changes made since the last step as one step.
+    void closeStep();
+    EditView view() const;
+    void showView(const EditView& view);
     // The piece pulled onto the working level's grid; start and teleport target stay where
     // the level has them, outside the grid too (legal data).
     void keepPieceInside();
@@ -136,6 +154,11 @@ class LevelEditor {
     game::tlevel& entry();
 
     EditorContext context_;
+    EditHistory history_;
+    // Changes since the last step.
+    bool stepOpen_ = false;
+    // The editor was left or entered: the list may have changed elsewhere since.
+    bool outsideChanges_ = true;
 };
 
 } // namespace editor

@@ -41,8 +41,8 @@ PackedLevel::PackedLevel(const game::tlevel& level)
 
 std::size_t PackedLevel::hashOf(const game::tlevel& level) {
     std::size_t hash = 14695981039346656037ULL;
-    for (const int value : {level.width(), level.height(), level.time, level.start.x,
-                            level.start.y, level.teleportTarget.x, level.teleportTarget.y}) {
+    for (const int value : {level.width(), level.height(), level.time, level.start.x, level.start.y,
+                            level.teleportTarget.x, level.teleportTarget.y}) {
         hash = mix(hash, asBits(value));
     }
     for (const auto& column : level.grid) {

@@ -139,6 +139,9 @@ void Commands::newGame() {
         return;
     }
     if (context_.programState != kStatePlaying) {
+        if (context_.programState == kStateTitle) {
+            context_.editor.startNewHistory();
+        }
         context_.programState = kStatePlaying;
         context_.play.newGame();
         pauseAtStartIfWanted();
@@ -219,7 +222,7 @@ void Commands::saveLevelSet() {
         // The file keeps the table it had; the edited set starts a fresh one.
         game::resetHighscores(context_.highscores, context_.platform.random());
     }
-    context_.editor.modified = false;
+    context_.editor.markSaved();
 }
 
 void Commands::importPod() {
@@ -304,6 +307,7 @@ void Commands::startNewSet() {
     context_.editor.modified = false;
     game::LevelData& data = context_.levelData;
     data.copyLevel(data.workingLevel, data.levels[0]);
+    context_.editor.startNewHistory();
     context_.play.newGame();
     pauseAtStartIfWanted();
 }
