@@ -74,11 +74,37 @@ enum class OptionalEntry : int {
     ReadFailed,
     // The question before a dropped or named file replaces an edited set not yet saved.
     DiscardChanges,
+    // The Help menu, its two items and the About box ("%1" the version).
+    HelpMenu,
+    HelpKeysItem,
+    AboutItem,
+    AboutText,
+    // "F9 shows the keys", in the title's footer, and how the sheet is closed.
+    HelpHint,
+    HelpClose,
+    // The help sheets: lines "#heading" or "keys|what they do". The common one follows
+    // every screen's own.
+    HelpCommon,
+    HelpTitle,
+    HelpPlay,
+    HelpEditor,
+    HelpHighscores,
+    HelpKeyBindings,
+    // The editor's check of the working level: running, and its three answers.
+    CheckRunning,
+    CheckSolved,
+    CheckUnsolvable,
+    CheckUndecided,
+    CheckShowing,
 };
-constexpr int kOptionalEntryCount = 5;
+constexpr int kOptionalEntryCount = 22;
 // The names in the file, in the order of OptionalEntry.
 inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{
-    "keyBindingsItem", "writeFailed", "unusableName", "readFailed", "discardChanges"};
+    "keyBindingsItem", "writeFailed",     "unusableName", "readFailed",  "discardChanges",
+    "helpMenu",        "helpKeysItem",    "aboutItem",    "aboutText",   "helpHint",
+    "helpClose",       "helpCommon",      "helpTitle",    "helpPlay",    "helpEditor",
+    "helpHighscores",  "helpKeyBindings", "checkRunning", "checkSolved", "checkUnsolvable",
+    "checkUndecided",  "checkShowing"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.

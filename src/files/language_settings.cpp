@@ -1,13 +1,28 @@
 // The language object: the "&Language" menu and the texts of the chosen language.
 #include "files/language_settings.h"
 
+#include "files/built_in_texts.h"
 #include "files/language_file.h"
 #include "game/command_tags.h"
 #include "platform/backend.h"
 #include "support/menu_bar.h"
 #include "support/string_helpers.h"
 
+#include <utility>
+
 namespace files {
+
+namespace {
+
+// Menu entries whose texts are optional entries of the language file.
+constexpr std::pair<int, OptionalEntry> kOptionalMenuTexts[] = {
+    {game::kCommandKeyBindings, OptionalEntry::KeyBindingsItem},
+    {game::kMenuHelp, OptionalEntry::HelpMenu},
+    {game::kCommandHelpKeys, OptionalEntry::HelpKeysItem},
+    {game::kCommandAbout, OptionalEntry::AboutItem},
+};
+
+} // namespace
 
 std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext context) {
     std::unique_ptr<LanguageSettings> settings(new LanguageSettings(std::move(context)));
@@ -24,14 +39,7 @@ std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext conte
     const int keys = bar.itemIndex(game::kCommandKeyBindings);
     settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::KeyBindingsItem)] =
         keys >= 0 ? bar.itemText(keys) : std::string();
-    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::WriteFailed)] =
-        "%1 could not be written.";
-    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::UnusableName)] =
-        "This file name holds characters the game cannot use. Please choose another name.";
-    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::ReadFailed)] =
-        "%1 could not be read as a level set or a pod file.";
-    settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::DiscardChanges)] =
-        "The edited level set has not been saved. Replace it anyway?";
+    fillBuiltInTexts(settings->builtInTexts_);
     settings->optionalTexts_ = settings->builtInTexts_;
     return settings;
 }
@@ -100,9 +108,11 @@ bool LanguageSettings::loadSection(int index) {
         const std::string& own = section->optionalTexts[i];
         optionalTexts_[i] = own.empty() ? builtInTexts_[i] : own;
     }
-    const int keys = bar.itemIndex(game::kCommandKeyBindings);
-    if (keys >= 0) {
-        bar.setItemText(keys, text(OptionalEntry::KeyBindingsItem));
+    for (const auto& [tag, entry] : kOptionalMenuTexts) {
+        const int item = bar.itemIndex(tag);
+        if (item >= 0) {
+            bar.setItemText(item, text(entry));
+        }
     }
     bar.refreshMenu();
     context_.texts = std::move(section->texts);

@@ -21,10 +21,13 @@ enum CommandTag : int {
     kCommandScreenshot = 23,
     kCommandCanvas640 = 24,
     kCommandCanvas800 = 25,
+    kCommandHelpKeys = 26,
+    kCommandAbout = 27,
     kCommandQuit = 255,
     kMenuGame = 50,
     kMenuEditor = 51,
     kMenuSettings = 52,
+    kMenuHelp = 53,
     kFirstLanguageTag = 256,
 };
 

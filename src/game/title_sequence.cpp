@@ -212,9 +212,28 @@ void TitleSequence::drawFooter(platform::Graphics& graphics, int width, int heig
     const std::string& middle = context_.texts[kTextFooterMiddle];
     const std::string& right = context_.texts[kTextFooterRight];
     const int y = height - context_.geometry.statusHeight + kStatusTextOffset;
+    const int middleX = (width >> 1) - font.measureText(middle) / 2;
+    const int rightX = width - kFooterMargin - font.measureText(right);
     font.drawText(graphics, left, kFooterMargin, y);
-    font.drawText(graphics, middle, (width >> 1) - font.measureText(middle) / 2, y);
-    font.drawText(graphics, right, width - kFooterMargin - font.measureText(right), y);
+    font.drawText(graphics, middle, middleX, y);
+    font.drawText(graphics, right, rightX, y);
+    if (const int hintX = footerHintX(kFooterMargin + font.measureText(left), middleX,
+                                      middleX + font.measureText(middle), rightX);
+        hintX >= 0) {
+        font.drawText(graphics, footerHint, hintX, y);
+    }
+}
+
+int TitleSequence::footerHintX(int leftEnd, int middleStart, int middleEnd, int rightStart) const {
+    const int hintWidth = context_.font.measureText(footerHint);
+    // In the wider of the two gaps, centred, with room on both sides.
+    const bool firstGap = middleStart - leftEnd >= rightStart - middleEnd;
+    const int from = firstGap ? leftEnd : middleEnd;
+    const int to = firstGap ? middleStart : rightStart;
+    if (footerHint.empty() || hintWidth + 2 * kFooterMargin > to - from) {
+        return -1;
+    }
+    return (from + to - hintWidth) / 2;
 }
 
 void TitleSequence::drawSubtitle(platform::Graphics& graphics, int width) const {

@@ -84,6 +84,11 @@ class TitleSequence {
     int letterX = 0;
     // Latin-1; the language file gives them.
     std::vector<std::string> lines;
+    // "F9 shows the keys", in the footer between the texts of the table.
+    std::string footerHint;
+    // Where the footer's hint starts between the ends of the other three footer texts, or
+    // -1 where it has no room.
+    int footerHintX(int leftEnd, int middleStart, int middleEnd, int rightStart) const;
     int charIndex = 0;
     int lineIndex = 0;
 

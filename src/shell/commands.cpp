@@ -37,6 +37,8 @@ bool keepsNameEntry(int tag) {
     case kCommandScreenshot:
     case kCommandCanvas640:
     case kCommandCanvas800:
+    case kCommandHelpKeys:
+    case kCommandAbout:
     // The editor's own commands do nothing outside the editor.
     case kCommandClearBlocks:
     case kCommandFillBlocks:

@@ -6,11 +6,13 @@
 #include "files/settings_reader.h"
 #include "game/block_colors.h"
 #include "game/command_tags.h"
+#include "game/version.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "platform/user_locale.h"
 #include "shell/commands.h"
 #include "shell/menu_tree.h"
+#include "support/string_helpers.h"
 
 #include <algorithm>
 
@@ -206,6 +208,7 @@ bool Program::createLanguages() {
         files::languageFilePath(library.programPath()), [this] {
             playView->layoutStatusLine();
             keyBindings->rebuildNames();
+            title->footerHint = languages->text(files::OptionalEntry::HelpHint);
         }});
     return languages != nullptr;
 }
@@ -253,6 +256,7 @@ bool Program::startUp() {
     if (!createLanguages()) {
         return false;
     }
+    createHelpMenu();
     if (!restorePreviousRun()) {
         chooseFirstLanguage();
     }
@@ -292,7 +296,57 @@ void Program::finishNameEntry() {
 
 void Program::holdBackQuitKey() {
     const bool typing = programState == kStateHighscores && highscoreEntry.entering();
-    platform_.hotKeys().holdBack(platform::kKeyEscape, 0, typing);
+    platform_.hotKeys().holdBack(platform::kKeyEscape, 0, typing || helpSheet.shown);
+}
+
+void Program::createHelpMenu() {
+    menuBar->addMenu("&Hilfe", -1, kMenuHelp, 0);
+    menuBar->addItem("&Tasten und Maus", kCommandHelpKeys, 0, platform::functionKey(9));
+    menuBar->addItem("\xDC&ber Quon Stravel", kCommandAbout, 0);
+    menuBar->refreshMenu();
+}
+
+void Program::toggleHelp() {
+    helpSheet.shown = !helpSheet.shown;
+    // A key held when the sheet opens does not go on repeating under it or after it.
+    input->repeatKey = 0;
+}
+
+void Program::handleHelpInput() {
+    // A click closes it as the button comes up, so no part of the click reaches the screen.
+    if (input->keyDown == platform::kKeyEscape || input->buttonsReleased != 0) {
+        helpSheet.shown = false;
+    }
+}
+
+void Program::showAbout() {
+    platform_.backend().messageBox(
+        kApplicationTitle,
+        support::replaceAll(languages->text(files::OptionalEntry::AboutText), "%1",
+                            game::kVersion),
+        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+std::string Program::helpText() const {
+    using files::OptionalEntry;
+    OptionalEntry screen = OptionalEntry::HelpTitle;
+    switch (programState) {
+    case kStatePlaying:
+        screen = OptionalEntry::HelpPlay;
+        break;
+    case kStateEditor:
+        screen = OptionalEntry::HelpEditor;
+        break;
+    case kStateHighscores:
+        screen = OptionalEntry::HelpHighscores;
+        break;
+    case kStateKeyBindings:
+        screen = OptionalEntry::HelpKeyBindings;
+        break;
+    default:
+        break;
+    }
+    return languages->text(screen) + "\n" + languages->text(OptionalEntry::HelpCommon);
 }
 
 void Program::handleHighscoreInput() {
@@ -349,6 +403,11 @@ void Program::paintFrame() {
         paintScreen();
         backdrop->drawPlayFrame(graphics);
         backdrop->drawMakerLogo(graphics);
+        if (helpSheet.shown) {
+            helpSheet.draw(graphics, font, helpText(),
+                           languages->text(files::OptionalEntry::HelpClose), mainCanvas->width,
+                           mainCanvas->height);
+        }
     });
 }
 
@@ -425,10 +484,24 @@ void Program::iterate() {
         paintFrame();
     } else {
         input->update();
-        handleScreenInput();
+        if (helpSheet.shown) {
+            handleHelpInput();
+        } else {
+            handleScreenInput();
+        }
     }
-    afterEvent();
-    const int tag = menuBar->pollCommand();
+    if (!helpSheet.shown) {
+        // Under the sheet the screen stands still: the level clock among it.
+        afterEvent();
+    }
+    int tag = menuBar->pollCommand();
+    if (tag == kCommandHelpKeys) {
+        toggleHelp();
+    } else if (tag == kCommandAbout) {
+        showAbout();
+    } else if (helpSheet.shown) {
+        tag = 0;
+    }
     commands_->dispatch(tag);
     if (tag >= kFirstLanguageTag) {
         switchLanguage(tag - kFirstLanguageTag);

@@ -23,6 +23,7 @@
 #include "game/title_sequence.h"
 #include "game/view_settings.h"
 #include "platform/platform.h"
+#include "screens/help_sheet.h"
 #include "screens/highscore_entry.h"
 #include "screens/highscore_screen.h"
 #include "screens/key_bindings_screen.h"
@@ -101,6 +102,7 @@ class Program final : private game::GameOverSink {
     std::unique_ptr<screens::HighscoreScreen> highscoreScreen;
     std::unique_ptr<screens::KeyBindingsScreen> keyBindings;
     std::unique_ptr<files::LanguageSettings> languages;
+    screens::HelpSheet helpSheet;
 
     // What level-set files read and write.
     files::LevelSetContext levelSetContext();
@@ -138,6 +140,15 @@ class Program final : private game::GameOverSink {
     void chooseFirstLanguage();
     void switchLanguage(int index);
     void handleHighscoreInput();
+    // The Help menu after the Language menu; its texts come with the language.
+    void createHelpMenu();
+    // The sheet takes every key and click while shown: F9 (a menu command), Escape and a
+    // click close it.
+    void handleHelpInput();
+    void toggleHelp();
+    void showAbout();
+    // The current screen's sheet, the lines for every screen after it.
+    std::string helpText() const;
     // While a name is typed, Escape ends the entry instead of quitting.
     void holdBackQuitKey();
     void paintHighscores(platform::Graphics& graphics);

@@ -1,6 +1,8 @@
 // Every shipped language on the canvas at both sizes: each text the screens draw stays inside,
 // measured with the game's own font against the screens' own layout.
+#include "files/language_file.h"
 #include "game/command_tags.h"
+#include "screens/help_sheet.h"
 #include "shell/program_fixture.h"
 #include "support/string_helpers.h"
 
@@ -21,6 +23,8 @@ const std::string kWidestLap = "99";
 // Left of the board, above the clipboard thumbnail: no wider than the German label, the
 // widest the editor was laid out for.
 constexpr int kClipboardRoom = 130;
+// A help sheet may be drawn smaller than the font, down to this, to fit the small canvas.
+constexpr float kSmallestSheetScale = 0.8f;
 
 struct Fit {
     int language;
@@ -61,6 +65,31 @@ TEST_P(ShippedLanguageFits, TitleAndFooterStayInsideTheCanvas) {
     const int rightStart = canvas - 10 - width(text(game::kTextFooterRight));
     EXPECT_LT(leftEnd, middleStart);
     EXPECT_LT(middleEnd, rightStart);
+    // "F9 shows the keys" finds room in one of the gaps.
+    EXPECT_GE(program->title->footerHintX(leftEnd, middleStart, middleEnd, rightStart), 0)
+        << program->title->footerHint;
+}
+
+// Each screen's help sheet fits in two columns, at most a little smaller than the font.
+TEST_P(ShippedLanguageFits, EveryHelpSheetFitsTheCanvas) {
+    SCOPED_TRACE(name());
+    using files::OptionalEntry;
+    const files::LanguageSettings& language = *program->languages;
+    for (const OptionalEntry screen :
+         {OptionalEntry::HelpTitle, OptionalEntry::HelpPlay, OptionalEntry::HelpEditor,
+          OptionalEntry::HelpHighscores, OptionalEntry::HelpKeyBindings}) {
+        const auto lines =
+            screens::parseSheet(language.text(screen) + "\n" + language.text(OptionalEntry::HelpCommon));
+        SCOPED_TRACE(lines.front().action);
+        const screens::SheetLayout layout =
+            screens::layoutSheet(program->font, lines, language.text(OptionalEntry::HelpClose),
+                                 program->mainCanvas->width, program->mainCanvas->height);
+        EXPECT_GE(layout.left, 0);
+        EXPECT_GE(layout.top, 0);
+        EXPECT_LE(layout.left + layout.width, program->mainCanvas->width);
+        EXPECT_LE(layout.top + layout.height, program->mainCanvas->height);
+        EXPECT_GE(layout.scale, kSmallestSheetScale);
+    }
 }
 
 TEST_P(ShippedLanguageFits, StatusLineColumnsDoNotRunIntoEachOther) {

@@ -83,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {platform::kKeyNumpad0 + 4, platform::kKeyNumpad0 + 6,
                                 platform::kKeyUp, platform::kKeyNumpad0 + 2},
                                {100, 102, 38, 98}},
-                    // Tab, F9, a digit of the main keyboard, space, Enter and Shift have no name.
+                    // Tab, Caps Lock, a digit of the main keyboard, space, Enter and Shift have
+                    // no name.
                     Assignment{"KeysWithoutANameIgnored",
-                               {platform::kKeyTab, 'J', platform::functionKey(9), '1', 'L',
+                               {platform::kKeyTab, 'J', platform::kKeyCapsLock, '1', 'L',
                                 platform::kKeySpace, platform::kKeyEnter, platform::kKeyShift, 'I',
                                 'K'},
                                {74, 76, 73, 75}}),

@@ -81,9 +81,10 @@ TEST_F(ProgramTest, MenuTreeHasEveryEntryWithItsTagTextHotKeyAndMark) {
     ASSERT_TRUE(program->startUp());
     const platform::MenuModel& menu = platform->menu();
     const auto& tree = menuTree();
-    // The language file adds its languages to the last menu.
+    // The language file adds its languages to the last menu; the Help menu and its two
+    // items follow.
     ASSERT_EQ(menu.size(),
-              static_cast<int>(tree.size() + program->languages->languageNames.size()));
+              static_cast<int>(tree.size() + program->languages->languageNames.size() + 3));
     const auto& translated = files::kLanguageMenuTags;
     for (std::size_t i = 0; i < tree.size(); ++i) {
         SCOPED_TRACE(tree[i].text);

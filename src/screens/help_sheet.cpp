@@ -1,0 +1,158 @@
+// The sheet of keys and mouse actions over the dimmed screen.
+#include "screens/help_sheet.h"
+
+#include "platform/graphics/graphics.h"
+#include "support/image_font.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace screens {
+
+namespace {
+
+constexpr char kHeadingMark = '#';
+constexpr char kKeySeparator = '|';
+constexpr int kMargin = 12;
+constexpr int kKeyGap = 12;
+constexpr int kColumnGap = 28;
+constexpr int kRowGap = 2;
+constexpr float kDimming = 0.78f;
+
+struct Colour {
+    int red;
+    int green;
+    int blue;
+};
+constexpr Colour kHeadingColour{255, 196, 64};
+constexpr Colour kKeyColour{150, 210, 255};
+constexpr Colour kActionColour{255, 255, 255};
+
+// Ends each column at a line, never right after a heading.
+std::size_t columnSplit(const std::vector<SheetLine>& lines) {
+    std::size_t split = (lines.size() + 1) / 2;
+    if (split > 0 && split < lines.size() && lines[split - 1].heading) {
+        --split;
+    }
+    return split;
+}
+
+struct ColumnWidths {
+    int keys = 0;
+    int actions = 0;
+    int headings = 0;
+
+    int total() const { return std::max(headings, keys + kKeyGap + actions); }
+};
+
+ColumnWidths measureColumn(const support::ImageFont& font, const std::vector<SheetLine>& lines) {
+    ColumnWidths widths;
+    for (const SheetLine& line : lines) {
+        if (line.heading) {
+            widths.headings = std::max(widths.headings, font.measureText(line.action));
+        } else {
+            widths.keys = std::max(widths.keys, font.measureText(line.keys));
+            widths.actions = std::max(widths.actions, font.measureText(line.action));
+        }
+    }
+    return widths;
+}
+
+void drawText(platform::Graphics& graphics, const support::ImageFont& font,
+              const std::string& text, float x, float y, float scale, Colour colour) {
+    graphics.setColor(colour.red, colour.green, colour.blue);
+    if (scale >= 1.0f) {
+        font.drawText(graphics, text, static_cast<int>(x), static_cast<int>(y));
+    } else {
+        font.drawTextScaled(graphics, text, x, static_cast<int>(y), scale, scale);
+        graphics.setScale(1.0f, 1.0f);
+    }
+}
+
+} // namespace
+
+std::vector<SheetLine> parseSheet(const std::string& text) {
+    std::vector<SheetLine> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) {
+            continue;
+        }
+        if (line[0] == kHeadingMark) {
+            lines.push_back({true, {}, line.substr(1)});
+            continue;
+        }
+        const auto separator = line.find(kKeySeparator);
+        lines.push_back(separator == std::string::npos
+                            ? SheetLine{false, {}, line}
+                            : SheetLine{false, line.substr(0, separator),
+                                        line.substr(separator + 1)});
+    }
+    return lines;
+}
+
+SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetLine>& lines,
+                        const std::string& closing, int canvasWidth, int canvasHeight) {
+    SheetLayout layout;
+    const std::size_t split = columnSplit(lines);
+    layout.columns[0].assign(lines.begin(), lines.begin() + static_cast<long>(split));
+    layout.columns[1].assign(lines.begin() + static_cast<long>(split), lines.end());
+    const ColumnWidths left = measureColumn(font, layout.columns[0]);
+    const ColumnWidths right = measureColumn(font, layout.columns[1]);
+    layout.columnX = {0, left.total() + kColumnGap};
+    layout.actionX = {left.keys + kKeyGap, layout.columnX[1] + right.keys + kKeyGap};
+    layout.rowHeight = font.lineHeight + kRowGap;
+    const int rows =
+        static_cast<int>(std::max(layout.columns[0].size(), layout.columns[1].size()));
+    layout.closingY = (rows + 1) * layout.rowHeight;
+    const int width = std::max(layout.columnX[1] + right.total(), font.measureText(closing));
+    const int height = layout.closingY + font.lineHeight;
+    const float fitWidth = static_cast<float>(canvasWidth - 2 * kMargin) / static_cast<float>(width);
+    const float fitHeight =
+        static_cast<float>(canvasHeight - 2 * kMargin) / static_cast<float>(height);
+    layout.scale = std::min({1.0f, fitWidth, fitHeight});
+    layout.width = static_cast<int>(static_cast<float>(width) * layout.scale + 0.5f);
+    layout.height = static_cast<int>(static_cast<float>(height) * layout.scale + 0.5f);
+    layout.left = (canvasWidth - layout.width) / 2;
+    layout.top = (canvasHeight - layout.height) / 2;
+    return layout;
+}
+
+void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& font,
+                     const std::string& sheet, const std::string& closing, int canvasWidth,
+                     int canvasHeight) const {
+    const SheetLayout layout =
+        layoutSheet(font, parseSheet(sheet), closing, canvasWidth, canvasHeight);
+    graphics.setColor(0, 0, 0);
+    graphics.setAlpha(kDimming);
+    graphics.drawRect(0, 0, static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
+    graphics.setAlpha(1.0f);
+    const float s = layout.scale;
+    const auto at = [&layout, s](int x, int y) {
+        return std::pair<float, float>{static_cast<float>(layout.left) + static_cast<float>(x) * s,
+                                       static_cast<float>(layout.top) + static_cast<float>(y) * s};
+    };
+    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+        int y = 0;
+        for (const SheetLine& line : layout.columns[c]) {
+            if (line.heading) {
+                const auto [x, top] = at(layout.columnX[c], y);
+                drawText(graphics, font, line.action, x, top, s, kHeadingColour);
+            } else {
+                const auto [keyX, top] = at(layout.columnX[c], y);
+                drawText(graphics, font, line.keys, keyX, top, s, kKeyColour);
+                const auto [actionX, actionTop] = at(layout.actionX[c], y);
+                drawText(graphics, font, line.action, actionX, actionTop, s, kActionColour);
+            }
+            y += layout.rowHeight;
+        }
+    }
+    const auto [closingX, closingTop] =
+        at((static_cast<int>(static_cast<float>(layout.width) / s) - font.measureText(closing)) / 2,
+           layout.closingY);
+    drawText(graphics, font, closing, closingX, closingTop, s, kKeyColour);
+    graphics.setColor(255, 255, 255);
+}
+
+} // namespace screens

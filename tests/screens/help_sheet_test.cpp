@@ -1,0 +1,134 @@
+// The help sheet on the whole program: F9 on every screen, what closes it, what it holds back.
+#include "game/command_tags.h"
+#include "platform/key_codes.h"
+#include "screens/help_sheet.h"
+#include "shell/program_fixture.h"
+
+#include <string>
+
+namespace shell {
+namespace {
+
+class HelpSheetTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program->startUp());
+        runFor(50);
+    }
+
+    void press(int key, int modifiers = 0) {
+        platform->keyDown(key, modifiers);
+        runFor(20);
+        platform->keyUp(key, modifiers);
+        runFor(20);
+    }
+
+    void clickAt(int x, int y) {
+        platform->mouseMove(x, y, 0);
+        platform->mouseDown(platform::kMouseLeft, x, y, 0);
+        runFor(20);
+        platform->mouseUp(platform::kMouseLeft, x, y, 0);
+        runFor(20);
+    }
+
+    bool shown() const { return program->helpSheet.shown; }
+};
+
+TEST(HelpSheetLines, HeadingsKeysAndActions) {
+    const auto lines = screens::parseSheet("#Editor\nF1|new game\n\nplain text\nA|x|y");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].heading);
+    EXPECT_EQ(lines[0].action, "Editor");
+    EXPECT_EQ(lines[1].keys, "F1");
+    EXPECT_EQ(lines[1].action, "new game");
+    EXPECT_EQ(lines[2].keys, "");
+    EXPECT_EQ(lines[2].action, "plain text");
+    EXPECT_EQ(lines[3].keys, "A");
+    EXPECT_EQ(lines[3].action, "x|y");
+}
+
+// On every screen F9 opens the sheet over it, and F9, Escape or a click closes it; Escape
+// does not quit, and the screen below gets none of those keys.
+TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
+    struct Screen {
+        const char* name;
+        int tag;
+        ProgramState state;
+    };
+    for (const Screen& screen : {Screen{"title", 0, kStateTitle},
+                                 Screen{"play", kCommandNewGame, kStatePlaying},
+                                 Screen{"editor", kCommandEditorMode, kStateEditor},
+                                 Screen{"high scores", kCommandHighscores, kStateHighscores},
+                                 Screen{"key bindings", kCommandKeyBindings, kStateKeyBindings}}) {
+        SCOPED_TRACE(screen.name);
+        if (screen.tag != 0) {
+            command(screen.tag);
+        }
+        ASSERT_EQ(program->programState, screen.state);
+        for (int closer = 0; closer < 3; ++closer) {
+            press(platform::functionKey(9));
+            ASSERT_TRUE(shown());
+            // Keys of the screen and of the menu do nothing while it is shown.
+            press(platform::kKeySpace);
+            press(platform::functionKey(4));
+            EXPECT_EQ(program->programState, screen.state);
+            EXPECT_TRUE(shown());
+            switch (closer) {
+            case 0:
+                press(platform::functionKey(9));
+                break;
+            case 1:
+                press(platform::kKeyEscape);
+                break;
+            default:
+                clickAt(400, 300);
+                break;
+            }
+            EXPECT_FALSE(shown());
+            EXPECT_EQ(program->programState, screen.state);
+        }
+        // Back to the title for the next screen.
+        program->programState = kStateTitle;
+        program->editor->updateMenu();
+    }
+}
+
+// The level clock stands still under the sheet; Alt + X still ends the game.
+TEST_F(HelpSheetTest, PlayIsPausedUnderTheSheetAndAltXStillQuits) {
+    command(kCommandNewGame);
+    runFor(1500);
+    const int before = program->levelData.workingLevel.time;
+    press(platform::functionKey(9));
+    runFor(4000);
+    EXPECT_EQ(program->levelData.workingLevel.time, before);
+    press(platform::functionKey(9));
+    runFor(2500);
+    EXPECT_LT(program->levelData.workingLevel.time, before);
+    press(platform::functionKey(9));
+    press(platform::letterKey('X'), platform::kModAlt);
+    EXPECT_EQ(program->programState, kStateQuit);
+}
+
+// The sheet dims the screen and draws over it; closed, the frame is the screen alone.
+TEST_F(HelpSheetTest, TheSheetIsDrawnOverTheScreen) {
+    program->viewSettings.moon = 0;
+    program->backdrop->createStars(0);
+    const auto frame = [this] {
+        platform->canvasPaint();
+        program->iterate();
+        return headless->lastFrame();
+    };
+    const platform::Image before = frame();
+    press(platform::functionKey(9));
+    const platform::Image sheet = frame();
+    int changed = 0;
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            changed += sheet.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 5000);
+}
+
+} // namespace
+} // namespace shell
