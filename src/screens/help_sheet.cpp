@@ -17,7 +17,7 @@ constexpr int kMargin = 12;
 constexpr int kKeyGap = 12;
 constexpr int kColumnGap = 28;
 constexpr int kRowGap = 2;
-constexpr float kDimming = 0.78f;
+constexpr float kDimming = 0.86f;
 
 struct Colour {
     int red;
@@ -28,13 +28,25 @@ constexpr Colour kHeadingColour{255, 196, 64};
 constexpr Colour kKeyColour{150, 210, 255};
 constexpr Colour kActionColour{255, 255, 255};
 
-// Ends each column at a line, never right after a heading.
+// A group split between the columns costs this many rows more than keeping it whole.
+constexpr std::size_t kRowsForAWholeGroup = 3;
+
+// The columns take turns at a heading where that costs few rows, else at the middle line,
+// never right after a heading.
 std::size_t columnSplit(const std::vector<SheetLine>& lines) {
-    std::size_t split = (lines.size() + 1) / 2;
-    if (split > 0 && split < lines.size() && lines[split - 1].heading) {
-        --split;
+    std::size_t balanced = (lines.size() + 1) / 2;
+    if (balanced > 0 && balanced < lines.size() && lines[balanced - 1].heading) {
+        --balanced;
     }
-    return split;
+    const auto rows = [&lines](std::size_t split) { return std::max(split, lines.size() - split); };
+    std::size_t best = balanced;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].heading && rows(i) <= rows(balanced) + kRowsForAWholeGroup &&
+            (best == balanced || rows(i) < rows(best))) {
+            best = i;
+        }
+    }
+    return best;
 }
 
 struct ColumnWidths {
@@ -58,8 +70,8 @@ ColumnWidths measureColumn(const support::ImageFont& font, const std::vector<She
     return widths;
 }
 
-void drawText(platform::Graphics& graphics, const support::ImageFont& font,
-              const std::string& text, float x, float y, float scale, Colour colour) {
+void drawText(platform::Graphics& graphics, const support::ImageFont& font, const std::string& text,
+              float x, float y, float scale, Colour colour) {
     graphics.setColor(colour.red, colour.green, colour.blue);
     if (scale >= 1.0f) {
         font.drawText(graphics, text, static_cast<int>(x), static_cast<int>(y));
@@ -84,10 +96,9 @@ std::vector<SheetLine> parseSheet(const std::string& text) {
             continue;
         }
         const auto separator = line.find(kKeySeparator);
-        lines.push_back(separator == std::string::npos
-                            ? SheetLine{false, {}, line}
-                            : SheetLine{false, line.substr(0, separator),
-                                        line.substr(separator + 1)});
+        lines.push_back(separator == std::string::npos ? SheetLine{false, {}, line}
+                                                       : SheetLine{false, line.substr(0, separator),
+                                                                   line.substr(separator + 1)});
     }
     return lines;
 }
@@ -103,12 +114,12 @@ SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetL
     layout.columnX = {0, left.total() + kColumnGap};
     layout.actionX = {left.keys + kKeyGap, layout.columnX[1] + right.keys + kKeyGap};
     layout.rowHeight = font.lineHeight + kRowGap;
-    const int rows =
-        static_cast<int>(std::max(layout.columns[0].size(), layout.columns[1].size()));
+    const int rows = static_cast<int>(std::max(layout.columns[0].size(), layout.columns[1].size()));
     layout.closingY = (rows + 1) * layout.rowHeight;
     const int width = std::max(layout.columnX[1] + right.total(), font.measureText(closing));
     const int height = layout.closingY + font.lineHeight;
-    const float fitWidth = static_cast<float>(canvasWidth - 2 * kMargin) / static_cast<float>(width);
+    const float fitWidth =
+        static_cast<float>(canvasWidth - 2 * kMargin) / static_cast<float>(width);
     const float fitHeight =
         static_cast<float>(canvasHeight - 2 * kMargin) / static_cast<float>(height);
     layout.scale = std::min({1.0f, fitWidth, fitHeight});

@@ -322,8 +322,7 @@ void Program::handleHelpInput() {
 void Program::showAbout() {
     platform_.backend().messageBox(
         kApplicationTitle,
-        support::replaceAll(languages->text(files::OptionalEntry::AboutText), "%1",
-                            game::kVersion),
+        support::replaceAll(languages->text(files::OptionalEntry::AboutText), "%1", game::kVersion),
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
@@ -499,7 +498,8 @@ void Program::iterate() {
         toggleHelp();
     } else if (tag == kCommandAbout) {
         showAbout();
-    } else if (helpSheet.shown) {
+    } else if (helpSheet.shown && tag != kCommandScreenshot) {
+        // A screenshot takes the sheet along; nothing else acts below it.
         tag = 0;
     }
     commands_->dispatch(tag);
