@@ -169,7 +169,7 @@ void LevelEditor::moveCursor(int dx, int dy) {
 void LevelEditor::setTime(int seconds) {
     working().time = std::max(seconds, 0);
     store();
-    changed();
+    changed(true);
 }
 
 void LevelEditor::goToLevel(int index) {
@@ -262,6 +262,15 @@ void LevelEditor::handlePlainKey(int key) {
         if (overBoard) {
             pickBlockType(mouseCell());
         }
+        break;
+    case letterKey('S'):
+        startCheck();
+        break;
+    case letterKey('P'):
+        startPlayback();
+        break;
+    case letterKey('A'):
+        takeSuggestedTime();
         break;
     case kKeyHome:
         goToLevel(0);

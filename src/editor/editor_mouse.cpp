@@ -13,6 +13,9 @@ using support::kButtonMiddle;
 using support::kButtonRight;
 
 void LevelEditor::handleInput() {
+    if (stopPlaybackByInput()) {
+        return;
+    }
     const support::InputState& input = context_.input;
     if ((input.keyDown != 0 && !input.keyRepeat) || input.buttonsPressed != 0) {
         beginAction();

@@ -23,6 +23,8 @@ constexpr int kHeightLabelGap = 9;
 constexpr int kClipboardX = 10;
 constexpr int kClipboardY = 150;
 constexpr int kPathNoticeY = 50;
+// The check's answer goes just below the path notice.
+constexpr int kCheckLineGap = 4;
 
 // Cells of this size that start before the edge, `room` pixels on; 0 when there is no room.
 int cellsBefore(int room, int cellSize) {
@@ -94,6 +96,10 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
         const std::string& notice = context_.texts[game::kTextPathNotice];
         font.drawText(graphics, notice, context_.canvasWidth / 2 - font.measureText(notice) / 2,
                       kPathNoticeY);
+    }
+    if (const std::string line = checkLine(); !line.empty()) {
+        font.drawText(graphics, line, context_.canvasWidth / 2 - font.measureText(line) / 2,
+                      kPathNoticeY + font.lineHeight + kCheckLineGap);
     }
 }
 

@@ -6,9 +6,14 @@
 #include "game/command_tags.h"
 #include "game/level_data.h"
 #include "game/options.h"
+#include "solver/rule_driver.h"
 #include "support/menu_bar.h"
 
 namespace editor {
+
+LevelEditor::LevelEditor(const EditorContext& context) : context_(context) {}
+
+LevelEditor::~LevelEditor() = default;
 
 int LevelEditor::levelCount() const {
     return context_.levelData.levels.count();
@@ -55,9 +60,14 @@ void LevelEditor::recount() {
     working().recount(context_.options);
 }
 
-void LevelEditor::changed() {
+void LevelEditor::changed(bool timeOnly) {
     modified = true;
     stepOpen_ = true;
+    if (check_.running()) {
+        startCheck();
+    } else if (!timeOnly) {
+        check_.forget();
+    }
 }
 
 EditView LevelEditor::view() const {
@@ -66,6 +76,7 @@ EditView LevelEditor::view() const {
 }
 
 void LevelEditor::showView(const EditView& shown) {
+    check_.forget();
     context_.levelIndex = context_.levelData.levels.clampIndex(shown.levelIndex);
     load();
     context_.levelData.piecePos = clampedInto(shown.piece, working());
@@ -114,6 +125,8 @@ void LevelEditor::startNewHistory() {
 }
 
 void LevelEditor::updateMenu() {
+    stopPlayback();
+    check_.forget();
     if (history_.started()) {
         closeStep();
     }
@@ -151,6 +164,7 @@ void LevelEditor::handleMenuCommand(int tag) {
     if (tag == 0) {
         return;
     }
+    stopPlayback();
     beginAction();
     switch (tag) {
     case game::kCommandClearBlocks:

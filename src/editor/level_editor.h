@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/edit_history.h"
+#include "editor/level_check.h"
 #include "game/block_colors.h"
 #include "game/cell_pos.h"
 #include "game/program_state.h"
@@ -9,9 +10,11 @@
 #include "platform/backend.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+class Clock;
 class Graphics;
 class Random;
 } // namespace platform
@@ -27,10 +30,25 @@ class Options;
 struct BoardGeometry;
 struct GameImages;
 struct LevelData;
+class SoundPlayer;
 struct tlevel;
 } // namespace game
 
+namespace solver {
+class RuleDriver;
+}
+
 namespace editor {
+
+// The texts of the level check in the current language: "%1" to "%3" stand for the moves,
+// the dead ends and the seconds (the states, for undecided).
+struct CheckTexts {
+    std::string running;
+    std::string solved;
+    std::string unsolvable;
+    std::string undecided;
+    std::string showing;
+};
 
 // What the editor reads and writes without owning it; everything outlives the editor.
 struct EditorContext {
@@ -55,11 +73,18 @@ struct EditorContext {
     std::function<int(const std::string& text, platform::MessageButtons buttons)> ask;
     // Resets the highscore table and writes it into the current level-set file.
     std::function<void()> resetHighscores;
+    // The moves of a solution shown on the board are heard, paced by the clock.
+    game::SoundPlayer& sounds;
+    const platform::Clock& clock;
+    const CheckTexts& checkTexts;
 };
 
 class LevelEditor {
   public:
-    explicit LevelEditor(const EditorContext& context) : context_(context) {}
+    explicit LevelEditor(const EditorContext& context);
+    ~LevelEditor();
+    LevelEditor(const LevelEditor&) = delete;
+    LevelEditor& operator=(const LevelEditor&) = delete;
 
     // In the editor item 8 is checked and items 9 to 12 enabled; elsewhere the opposite.
     void updateMenu();
@@ -67,6 +92,9 @@ class LevelEditor {
     void pathStep();
     // Every event that is not a paint request while the editor is the current screen.
     void handleInput();
+    // Every event while the editor is the current screen, frames included: takes in the
+    // check's answer and moves the playback on.
+    void animate();
     // Every event's menu tag while the editor is the current screen (0 for none).
     void handleMenuCommand(int tag);
     // The editor's view around the board.
@@ -84,6 +112,17 @@ class LevelEditor {
     // A loaded or imported set, or a new game: what came before cannot be undone.
     void startNewHistory();
     const EditHistory& history() const { return history_; }
+
+    // S: the working level checked under the current rules, on a thread of its own; its
+    // answer stays until the next edit, and an edit while it runs starts it again.
+    void startCheck();
+    const LevelCheck& check() const { return check_; }
+    // P: the solution found, played on the board at a few moves a second; any key or click
+    // stops it, and everything is as before.
+    void startPlayback();
+    bool playingBack() const { return playback_.driver != nullptr; }
+    // A: the level's time becomes the check's suggestion.
+    void takeSuggestedTime();
 
     // Set by every change of a level or of the list's order; cleared by load and save.
     bool modified = false;
@@ -128,7 +167,14 @@ class LevelEditor {
     // The working level goes into the entry at current and the piece to the level's start.
     void storeAndRestart();
     void recount();
-    void changed();
+    // The set was changed: a step of the undo history begins, the check's answer goes (a
+    // check under way starts again), unless only the time changed.
+    void changed(bool timeOnly = false);
+    solver::SolverRules currentRules() const;
+    // While the playback runs it takes the input: a key or a click stops it. True then.
+    bool stopPlaybackByInput();
+    void stopPlayback();
+    std::string checkLine() const;
     // Before a key press, a press of a button or a menu command: the step before it ends.
     void beginAction();
     // Records the changes made since the last step as one step.
@@ -159,6 +205,18 @@ class LevelEditor {
     bool stepOpen_ = false;
     // The editor was left or entered: the list may have changed elsewhere since.
     bool outsideChanges_ = true;
+    LevelCheck check_;
+    struct Playback {
+        std::unique_ptr<solver::RuleDriver> driver;
+        std::size_t next = 0;
+        int nextAt = 0;
+        // What the board, the piece and the marks were before it.
+        game::tlevel level;
+        game::CellPos piece;
+        bool modified = false;
+        bool pathMode = false;
+    };
+    Playback playback_;
 };
 
 } // namespace editor

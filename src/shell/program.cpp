@@ -97,9 +97,21 @@ void Program::createGame() {
         movementKeys, geometry, programState, *this});
     gameState->applySettings(settings);
     editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
-        levelData, gameState->levelIndex, *input, *options, *menuBar, platform_.random(), texts,
-        geometry, programState, mainCanvas->width, mainCanvas->height, fileSettings.levelListLength,
-        font, resources->images, blockColors,
+        levelData,
+        gameState->levelIndex,
+        *input,
+        *options,
+        *menuBar,
+        platform_.random(),
+        texts,
+        geometry,
+        programState,
+        mainCanvas->width,
+        mainCanvas->height,
+        fileSettings.levelListLength,
+        font,
+        resources->images,
+        blockColors,
         [this](const std::string& text, platform::MessageButtons buttons) {
             return platform_.backend().messageBox(kApplicationTitle, text, buttons,
                                                   platform::MessageIcon::Information);
@@ -107,7 +119,10 @@ void Program::createGame() {
         [this] {
             game::resetHighscores(highscores, platform_.random());
             files::saveHighscoresInPlace(levelSetPath, highscores);
-        }});
+        },
+        *resources,
+        platform_.clock(),
+        checkTexts});
     editor->updateMenu();
     commands_ = std::make_unique<Commands>(CommandContext{
         platform_, programState, levelSetPath, podPath, texts, *options, levelData, *gameState,
@@ -209,6 +224,12 @@ bool Program::createLanguages() {
             playView->layoutStatusLine();
             keyBindings->rebuildNames();
             title->footerHint = languages->text(files::OptionalEntry::HelpHint);
+            using files::OptionalEntry;
+            checkTexts = {languages->text(OptionalEntry::CheckRunning),
+                          languages->text(OptionalEntry::CheckSolved),
+                          languages->text(OptionalEntry::CheckUnsolvable),
+                          languages->text(OptionalEntry::CheckUndecided),
+                          languages->text(OptionalEntry::CheckShowing)};
         }});
     return languages != nullptr;
 }
@@ -439,6 +460,9 @@ void Program::afterEvent() {
         title->countTick(library.currentEvent());
         break;
     case kStateEditor:
+        input->postRepeat(mainCanvas->gadget);
+        editor->animate();
+        break;
     case kStateHighscores:
         input->postRepeat(mainCanvas->gadget);
         break;

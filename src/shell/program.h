@@ -103,6 +103,7 @@ class Program final : private game::GameOverSink {
     std::unique_ptr<screens::KeyBindingsScreen> keyBindings;
     std::unique_ptr<files::LanguageSettings> languages;
     screens::HelpSheet helpSheet;
+    editor::CheckTexts checkTexts;
 
     // What level-set files read and write.
     files::LevelSetContext levelSetContext();

@@ -36,8 +36,9 @@ void DeadEndProbe::probe(Move move, Difficulty& difficulty) {
         !outlook_.look(walker_.board(), walker_.piece(), false).hopeless) {
         game::tlevel from = walker_.board();
         from.start = walker_.piece();
-        const Solution wayOn =
-            probe_.solve(from, SearchLimits{limits_.probeStates, SearchOrder::First});
+        SearchLimits probeLimits{limits_.probeStates, SearchOrder::First};
+        probeLimits.stop = limits_.stop;
+        const Solution wayOn = probe_.solve(from, probeLimits);
         if (wayOn.verdict != Verdict::Solved) {
             ++difficulty.deadEnds;
         }
@@ -54,6 +55,9 @@ Difficulty DeadEndProbe::measure(const game::tlevel& level, const std::vector<Mo
     Difficulty difficulty;
     walker_.start(level);
     for (const Move step : solution) {
+        if (limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed)) {
+            break;
+        }
         for (const Move other : kAllMoves) {
             if (other != step) {
                 probe(other, difficulty);

@@ -6,6 +6,7 @@
 
 #include "game/tlevel.h"
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace solver {
 struct DifficultyLimits {
     // Board states one probe may search for a way on before it gives up.
     std::size_t probeStates = 20'000;
+    // Set from another thread to end the measuring early; what was counted stands.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct Difficulty {

@@ -209,7 +209,8 @@ RoundEnd Search::round(int allowance) {
         if (fresh) {
             table_.note(index).movesLeft = movesLeft(work);
         }
-        if (table_.size() > limits_.maxStates) {
+        if (table_.size() > limits_.maxStates ||
+            (limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed))) {
             return RoundEnd::LimitReached;
         }
         if (!worthSearching(index, static_cast<int>(depth), allowance)) {

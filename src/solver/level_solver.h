@@ -8,6 +8,7 @@
 
 #include "game/tlevel.h"
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct SearchLimits {
     // Drops boards that can no longer be won (see BoardOutlook): a sound cut, so it never
     // loses a solution, it only keeps the search small.
     bool pruneHopeless = true;
+    // Set from another thread to end the search early, as if at its limit.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct Solution {

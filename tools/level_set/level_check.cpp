@@ -1,7 +1,7 @@
 // The checks a level must pass before it goes into a level set, the solver's among them.
 #include "level_set/level_check.h"
 
-#include "level_set/time_allowance.h"
+#include "solver/time_allowance.h"
 
 #include "game/cell_codes.h"
 
@@ -66,7 +66,7 @@ LevelCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolve
     }
     const auto moves = static_cast<double>(check.solution.moves.size());
     if (source.hasTime && source.level.time != 0 &&
-        source.level.time < kLeastSecondsPerMove * moves) {
+        source.level.time < solver::kLeastSecondsPerMove * moves) {
         check.problems.push_back("time " + std::to_string(source.level.time) +
                                  " s is less than 1.5 seconds for each of the " +
                                  std::to_string(check.solution.moves.size()) + " moves");

@@ -2,7 +2,7 @@
 #include "level_set/level_set_builder.h"
 
 #include "level_set/level_check.h"
-#include "level_set/time_allowance.h"
+#include "solver/time_allowance.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ BuiltSet buildLevelSet(std::string_view text) {
         built.difficulty = solver::measureDifficulty(built.source.level, built.solution.moves);
         if (!built.source.hasTime) {
             built.source.level.time =
-                timeAllowance(built.solution.moves.size(), built.difficulty.deadEnds);
+                solver::timeAllowance(built.solution.moves.size(), built.difficulty.deadEnds);
         }
         set.levels.push_back(std::move(built));
     }

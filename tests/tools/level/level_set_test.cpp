@@ -6,7 +6,7 @@
 #include "level_set/level_set_builder.h"
 #include "level_set/level_set_writer.h"
 #include "level_set/level_source.h"
-#include "level_set/time_allowance.h"
+#include "solver/time_allowance.h"
 
 #include "solver/level_solver.h"
 #include "solver/rule_driver.h"
@@ -160,10 +160,10 @@ class TimeAllowance : public ::testing::TestWithParam<AllowanceCase> {};
 
 TEST_P(TimeAllowance, GivesTwoToThreeSecondsAMoveInWholeFiveSeconds) {
     const AllowanceCase& c = GetParam();
-    const int seconds = level_set::timeAllowance(c.moves, c.deadEnds);
+    const int seconds = solver::timeAllowance(c.moves, c.deadEnds);
     EXPECT_EQ(seconds, c.seconds);
     EXPECT_EQ(seconds % 5, 0);
-    EXPECT_GE(seconds, level_set::kLeastSecondsPerMove * static_cast<double>(c.moves));
+    EXPECT_GE(seconds, solver::kLeastSecondsPerMove * static_cast<double>(c.moves));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimeAllowance,

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace level_set {
+namespace solver {
 
 // Enough for a first-time player who thinks: 2 s for every move of the shortest solution,
 // and up to 1 s more per move the more dead ends lie beside it (the full second at one dead
@@ -16,4 +16,4 @@ constexpr double kLeastSecondsPerMove = 1.5;
 
 int timeAllowance(std::size_t moves, int deadEnds);
 
-} // namespace level_set
+} // namespace solver

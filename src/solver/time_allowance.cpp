@@ -1,10 +1,10 @@
 // The time a level gives, from its shortest solution and how hard it is to find.
-#include "level_set/time_allowance.h"
+#include "solver/time_allowance.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace level_set {
+namespace solver {
 
 namespace {
 
@@ -23,4 +23,4 @@ int timeAllowance(std::size_t moves, int deadEnds) {
     return static_cast<int>(std::ceil(seconds / kRoundTo - 1e-9)) * kRoundTo;
 }
 
-} // namespace level_set
+} // namespace solver

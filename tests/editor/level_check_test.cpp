@@ -1,0 +1,152 @@
+// The editor's check of the working level: its answers, a restart after an edit, the
+// solution played on the board, the suggested time.
+#include "editor/level_check.h"
+#include "editor/random_level.h"
+#include "editor_fixture.h"
+#include "game/cell_chars.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/random.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace shell {
+namespace {
+
+// Rows top to bottom: '.' empty, '1' '2' '3' steps, 'R' red, 'T' teleporter, 'W' wormhole.
+game::tlevel levelOf(const std::vector<std::string>& rows, game::CellPos start) {
+    game::tlevel level;
+    level.grid.assign(rows[0].size(), std::vector<game::CellCode>(rows.size(), game::EMPTY));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            level.grid[x][y] = game::cellCodeOfChar(rows[y][x]).value_or(game::EMPTY);
+        }
+    }
+    level.start = start;
+    level.time = 60;
+    return level;
+}
+
+// Solved in three moves to the right, onto the red block.
+const std::vector<std::string> kSolvable{"111R"};
+// Every way off the start falls into a hole.
+const std::vector<std::string> kUnsolvable{"1.1", "..R"};
+
+// A random level of 16 x 12 that takes the search seconds, many more than a test waits.
+game::tlevel vastLevel() {
+    platform::Random random(2);
+    game::tlevel level;
+    level.grid.assign(16, std::vector<game::CellCode>(12, game::EMPTY));
+    editor::generateRandomLevel(level, random);
+    return level;
+}
+
+TEST(LevelCheck, AnswersWithTheFiguresOfTheLevelSetTool) {
+    const editor::CheckAnswer solved = editor::checkLevel(levelOf(kSolvable, {0, 0}), {});
+    EXPECT_EQ(solved.verdict, solver::Verdict::Solved);
+    EXPECT_EQ(solved.moves.size(), 3u);
+    EXPECT_EQ(solved.suggestedTime, 10);
+    EXPECT_EQ(editor::checkLevel(levelOf(kUnsolvable, {0, 0}), {}).verdict,
+              solver::Verdict::Unsolvable);
+    const editor::CheckAnswer undecided = editor::checkLevel(vastLevel(), {}, nullptr, 500);
+    EXPECT_EQ(undecided.verdict, solver::Verdict::LimitReached);
+    EXPECT_GE(undecided.statesVisited, 500u);
+}
+
+class LevelCheckTest : public EditorFixture {
+  protected:
+    void editOnly(const game::tlevel& level) {
+        program->levelData.levels.replace({level});
+        editLevel(0);
+        program->editor->startNewHistory();
+    }
+
+    const editor::LevelCheck& check() const { return program->editor->check(); }
+
+    // Runs the loop until the check has answered; the search runs on its own thread.
+    void waitForAnswer() {
+        for (int i = 0; i < 1000 && check().running(); ++i) {
+            runFor(20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_FALSE(check().running());
+        ASSERT_TRUE(check().answer().has_value());
+    }
+};
+
+// S answers for the working level; the answer goes with the next edit.
+TEST_F(LevelCheckTest, SAnswersUntilTheNextEdit) {
+    struct Case {
+        std::vector<std::string> rows;
+        solver::Verdict verdict;
+    };
+    for (const Case& c : {Case{kSolvable, solver::Verdict::Solved},
+                          Case{kUnsolvable, solver::Verdict::Unsolvable}}) {
+        editOnly(levelOf(c.rows, {0, 0}));
+        press(platform::letterKey('S'));
+        waitForAnswer();
+        EXPECT_EQ(check().answer()->verdict, c.verdict);
+        EXPECT_FALSE(program->editor->modified);
+        // Only the time changes: the answer stays.
+        press(platform::kKey0 + 9);
+        EXPECT_TRUE(check().answer().has_value());
+        click(platform::kMouseRight, cellX(0), cellY(0));
+        EXPECT_FALSE(check().answer().has_value());
+        command(kCommandEditorMode);
+    }
+}
+
+// An edit while the check runs starts it again, on the level as edited.
+TEST_F(LevelCheckTest, AnEditDuringTheCheckStartsItAgain) {
+    editOnly(vastLevel());
+    press(platform::letterKey('S'));
+    ASSERT_TRUE(check().running());
+    const int starts = check().starts();
+    click(platform::kMouseRight, cellX(5), cellY(5));
+    EXPECT_TRUE(check().running());
+    EXPECT_EQ(check().starts(), starts + 1);
+    // Leaving the editor drops it at once.
+    command(kCommandEditorMode);
+    EXPECT_FALSE(check().running());
+}
+
+// P plays the solution on the board; at its end, or at any key, the level, the piece and
+// the mark are as before, and A takes the suggested time as one step.
+TEST_F(LevelCheckTest, PlayingTheSolutionLeavesEverythingAsItWas) {
+    editOnly(levelOf(kSolvable, {0, 0}));
+    moveMouse(cellX(1), cellY(2));
+    press(platform::letterKey('T'));
+    press(platform::letterKey('S'));
+    waitForAnswer();
+    const game::tlevel before = working();
+    const game::CellPos cursor = piece();
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted);
+        const std::size_t heard = sounds->plays().size();
+        press(platform::letterKey('P'));
+        ASSERT_TRUE(program->editor->playingBack());
+        runFor(600);
+        EXPECT_NE(working().grid, before.grid);
+        if (interrupted) {
+            press(platform::kKeyRight);
+        } else {
+            runFor(3000);
+        }
+        EXPECT_FALSE(program->editor->playingBack());
+        EXPECT_EQ(working().grid, before.grid);
+        EXPECT_EQ(piece(), cursor);
+        EXPECT_FALSE(program->editor->modified);
+        EXPECT_GT(sounds->plays().size(), heard);
+    }
+    press(platform::letterKey('A'));
+    EXPECT_EQ(working().time, check().answer()->suggestedTime);
+    EXPECT_TRUE(program->editor->modified);
+    press(platform::letterKey('Z'), platform::kModControl);
+    EXPECT_EQ(working().time, 60);
+    EXPECT_FALSE(program->editor->modified);
+}
+
+} // namespace
+} // namespace shell
