@@ -1,10 +1,12 @@
 // Frame cost of each screen on the headless backend at 800 x 600.
+#include "editor/random_level.h"
 #include "game/cell_codes.h"
 #include "game/command_tags.h"
 #include "game/game_state.h"
 #include "game/title_sequence.h"
 #include "headless_program.h"
 #include "platform/graphics/row_ops.h"
+#include "platform/random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -147,6 +149,25 @@ void editorFullList(benchmark::State& state) {
     runFrames(state, screens);
 }
 
+// The same editor while a check of the working level searches on its own thread: a random
+// level of 16 x 12 that takes the search seconds, started again whenever it ends.
+void editorWhileChecking(benchmark::State& state) {
+    Screens screens;
+    shell::Program& program = *screens.program;
+    program.programState = shell::kStateEditor;
+    platform::Random random(2);
+    game::tlevel& level = program.levelData.workingLevel;
+    level.grid.assign(16, std::vector<game::CellCode>(12, game::EMPTY));
+    editor::generateRandomLevel(level, random);
+    program.playView->layoutBoard();
+    for (auto _ : state) {
+        if (!program.editor->check().running()) {
+            program.editor->startCheck();
+        }
+        screens.frame();
+    }
+}
+
 } // namespace
 
 // The others run warm: a warm-up first, since a run of the cold ones may come just before.
@@ -156,6 +177,7 @@ BENCHMARK(titleTyping)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(editorWhileChecking)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(clearAndPresentCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTypingCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleZoomCold)->Unit(benchmark::kMicrosecond);
