@@ -177,6 +177,8 @@ void LevelEditor::goToLevel(int index) {
     store();
     context_.levelIndex = index;
     load();
+    // The check's answer was for the level left.
+    check_.forget();
 }
 
 void LevelEditor::insertLevel() {

@@ -101,6 +101,9 @@ void LevelEditor::clickInList(int slot, bool swap) {
     fetch();
     if (swap) {
         changed();
+    } else {
+        // The check's answer was for the level left.
+        check_.forget();
     }
 }
 

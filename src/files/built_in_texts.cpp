@@ -42,9 +42,9 @@ constexpr BuiltInText kBuiltInTexts[] = {
                                 "Ctrl+N / M / P|sound / mouse / pause\n"
                                 "Esc, Alt+X|quit"},
     {OptionalEntry::HelpTitle, "#Title\n"
-                               "Space, arrows|start a game\n"
+                               "Enter, Space, arrows|start a game\n"
                                "click|start a game\n"
-                               "double click|open the editor"},
+                               "right click|open the editor"},
     {OptionalEntry::HelpPlay, "#Playing\n"
                               "arrows|move the piece\n"
                               "P, Space, Pause|pause\n"
@@ -82,11 +82,11 @@ constexpr BuiltInText kBuiltInTexts[] = {
                                     "Home, End, arrows|move in the name\n"
                                     "Backspace, Del|delete a letter\n"
                                     "Space, click|start a game\n"
-                                    "double click|open the editor"},
+                                    "right click|open the editor"},
     {OptionalEntry::HelpKeyBindings, "#Key bindings\n"
                                      "four keys|left, right, up, down\n"
                                      "Space, click|start a game (when done)\n"
-                                     "double click|open the editor"},
+                                     "right click|open the editor"},
     {OptionalEntry::CheckRunning, "Checking the level..."},
     {OptionalEntry::CheckSolved, "Solvable in %1 moves, %2 dead ends, time %3 s"},
     {OptionalEntry::CheckUnsolvable, "No solution"},

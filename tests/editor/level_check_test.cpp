@@ -94,6 +94,11 @@ TEST_F(LevelCheckTest, SAnswersUntilTheNextEdit) {
         EXPECT_TRUE(check().answer().has_value());
         click(platform::kMouseRight, cellX(0), cellY(0));
         EXPECT_FALSE(check().answer().has_value());
+        // Nor does it stay for another level.
+        press(platform::letterKey('S'));
+        waitForAnswer();
+        press(platform::kKeyPageDown);
+        EXPECT_FALSE(check().answer().has_value());
         command(kCommandEditorMode);
     }
 }
