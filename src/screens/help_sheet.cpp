@@ -18,6 +18,7 @@ constexpr int kKeyGap = 12;
 constexpr int kColumnGap = 28;
 constexpr int kRowGap = 2;
 constexpr float kDimming = 0.86f;
+constexpr float kPanelDimming = 0.8f;
 
 struct Colour {
     int red;
@@ -138,6 +139,12 @@ void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& fon
     graphics.setColor(0, 0, 0);
     graphics.setAlpha(kDimming);
     graphics.drawRect(0, 0, static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
+    // Under the sheet itself the screen all but goes, so no text of it shows between the lines.
+    graphics.setAlpha(kPanelDimming);
+    graphics.drawRect(static_cast<float>(layout.left - kMargin / 2),
+                      static_cast<float>(layout.top - kMargin / 2),
+                      static_cast<float>(layout.width + kMargin),
+                      static_cast<float>(layout.height + kMargin));
     graphics.setAlpha(1.0f);
     const float s = layout.scale;
     const auto at = [&layout, s](int x, int y) {
