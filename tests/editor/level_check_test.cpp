@@ -1,9 +1,9 @@
 // The editor's check of the working level: its answers, a restart after an edit, the
 // solution played on the board, the suggested time.
+#include "common/level_rows.h"
 #include "editor/level_check.h"
 #include "editor/random_level.h"
 #include "editor_fixture.h"
-#include "game/cell_chars.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/random.h"
 
@@ -15,19 +15,7 @@
 namespace shell {
 namespace {
 
-// Rows top to bottom: '.' empty, '1' '2' '3' steps, 'R' red, 'T' teleporter, 'W' wormhole.
-game::tlevel levelOf(const std::vector<std::string>& rows, game::CellPos start) {
-    game::tlevel level;
-    level.grid.assign(rows[0].size(), std::vector<game::CellCode>(rows.size(), game::EMPTY));
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            level.grid[x][y] = game::cellCodeOfChar(rows[y][x]).value_or(game::EMPTY);
-        }
-    }
-    level.start = start;
-    level.time = 60;
-    return level;
-}
+using testing_levels::levelOf;
 
 // Solved in three moves to the right, onto the red block.
 const std::vector<std::string> kSolvable{"111R"};

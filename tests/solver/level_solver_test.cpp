@@ -1,4 +1,5 @@
 // The level solver on tiny levels: verdicts, shortest solutions, the options, the limits.
+#include "common/level_rows.h"
 #include "solver/level_solver.h"
 #include "solver/moves.h"
 #include "solver/rule_driver.h"
@@ -18,20 +19,7 @@ namespace {
 
 using solver::Verdict;
 
-// Rows top to bottom: '.' empty, '1' '2' '3' steps, 'R' red, 'T' teleporter, 'W' wormhole.
-game::tlevel levelOf(const std::vector<std::string>& rows, game::CellPos start,
-                     game::CellPos target = {}) {
-    game::tlevel level;
-    level.grid.assign(rows[0].size(), std::vector<game::CellCode>(rows.size(), game::EMPTY));
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            level.grid[x][y] = game::cellCodeOfChar(rows[y][x]).value_or(game::EMPTY);
-        }
-    }
-    level.start = start;
-    level.teleportTarget = target;
-    return level;
-}
+using testing_levels::levelOf;
 
 struct SolverCase {
     const char* name;
