@@ -2,10 +2,10 @@
 # Runs the game natively on Wayland (Qt's wayland platform, no X display in its environment)
 # under Weston, in a folder made from the shipped game folder as ./run makes it.
 #
-# Part 1, headless Weston: the game's own window appears in Weston's scene graph, and SIGTERM
+# First, headless Weston: the game's own window appears in Weston's scene graph, and SIGTERM
 # ends the game with exit code 0 and the configuration written.
 #
-# Part 2, Ctrl+O: headless Weston has no seat, so no key can reach a client there (Debian's
+# Then Ctrl+O: headless Weston has no seat, so no key can reach a client there (Debian's
 # Weston 10 ships neither its test plugin nor a virtual keyboard protocol). Keys come instead
 # from Weston's X11 backend on a private Xvfb, typed with xdotool into Weston's window; the game
 # is still a Wayland client without DISPLAY. Ctrl+O must write "Screenshot 0.png" (an 800 x 600
@@ -146,7 +146,7 @@ terminate_game() {
 "$here/../../../packaging/prepare-user-folder" "$game" "$work" ||
     fail "could not prepare the game folder"
 
-# Part 1: headless Weston.
+# First: headless Weston.
 start_weston headless "$tmp/weston-headless.log" --backend=headless-backend.so --use-pixman \
     --width=1024 --height=768
 start_game headless "$tmp/game-headless.log"
@@ -156,7 +156,7 @@ stop "$weston_pid"
 weston_pid=""
 echo "PASS wayland_headless: native Wayland window, SIGTERM gives exit code 0 and quonstravel.cfg"
 
-# Part 2: Ctrl+O through Weston's X11 backend.
+# Then: Ctrl+O through Weston's X11 backend.
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
     echo "SKIP wayland_screenshot: needs Xvfb and xdotool to type keys into Weston"
     exit 0
