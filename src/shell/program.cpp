@@ -327,6 +327,15 @@ void Program::createHelpMenu() {
     menuBar->refreshMenu();
 }
 
+bool Program::heldBackByHelp(const platform::Event& event) const {
+    if (!helpSheet.shown || event.kind != platform::kEventMenuAction) {
+        return false;
+    }
+    // The sheet's own commands act, and a screenshot takes the sheet along.
+    return event.data != kCommandHelpKeys && event.data != kCommandAbout &&
+           event.data != kCommandScreenshot;
+}
+
 void Program::toggleHelp() {
     helpSheet.shown = !helpSheet.shown;
     // A key held when the sheet opens does not go on repeating under it or after it.
@@ -517,14 +526,12 @@ void Program::iterate() {
         // Under the sheet the screen stands still: the level clock among it.
         afterEvent();
     }
-    int tag = menuBar->pollCommand();
+    // Under the sheet a command is not even taken in: an option's mark would flip.
+    const int tag = heldBackByHelp(library.currentEvent()) ? 0 : menuBar->pollCommand();
     if (tag == kCommandHelpKeys) {
         toggleHelp();
     } else if (tag == kCommandAbout) {
         showAbout();
-    } else if (helpSheet.shown && tag != kCommandScreenshot) {
-        // A screenshot takes the sheet along; nothing else acts below it.
-        tag = 0;
     }
     commands_->dispatch(tag);
     if (tag >= kFirstLanguageTag) {

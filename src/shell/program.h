@@ -147,6 +147,8 @@ class Program final : private game::GameOverSink {
     // click close it.
     void handleHelpInput();
     void toggleHelp();
+    // A menu command or hot key that the sheet holds back while it is shown.
+    bool heldBackByHelp(const platform::Event& event) const;
     void showAbout();
     // The current screen's sheet, the lines for every screen after it.
     std::string helpText() const;

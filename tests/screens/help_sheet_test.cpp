@@ -1,5 +1,6 @@
 // The help sheet on the whole program: F9 on every screen, what closes it, what it holds back.
 #include "game/command_tags.h"
+#include "game/options.h"
 #include "platform/key_codes.h"
 #include "screens/help_sheet.h"
 #include "shell/program_fixture.h"
@@ -55,11 +56,11 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
         int tag;
         ProgramState state;
     };
-    for (const Screen& screen : {Screen{"title", 0, kStateTitle},
-                                 Screen{"play", kCommandNewGame, kStatePlaying},
-                                 Screen{"editor", kCommandEditorMode, kStateEditor},
-                                 Screen{"high scores", kCommandHighscores, kStateHighscores},
-                                 Screen{"key bindings", kCommandKeyBindings, kStateKeyBindings}}) {
+    for (const Screen& screen :
+         {Screen{"title", 0, kStateTitle}, Screen{"play", kCommandNewGame, kStatePlaying},
+          Screen{"editor", kCommandEditorMode, kStateEditor},
+          Screen{"high scores", kCommandHighscores, kStateHighscores},
+          Screen{"key bindings", kCommandKeyBindings, kStateKeyBindings}}) {
         SCOPED_TRACE(screen.name);
         if (screen.tag != 0) {
             command(screen.tag);
@@ -69,9 +70,12 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
             press(platform::functionKey(9));
             ASSERT_TRUE(shown());
             // Keys of the screen and of the menu do nothing while it is shown.
+            const int sound = program->menuBar->itemState(game::kOptionSound);
             press(platform::kKeySpace);
             press(platform::functionKey(4));
+            press(platform::letterKey('N'), platform::kModControl);
             EXPECT_EQ(program->programState, screen.state);
+            EXPECT_EQ(program->menuBar->itemState(game::kOptionSound), sound);
             EXPECT_TRUE(shown());
             switch (closer) {
             case 0:
