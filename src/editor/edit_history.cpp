@@ -167,12 +167,7 @@ void EditHistory::add(State state) {
 }
 
 void EditHistory::dropFirst() {
-    State& first = states_.front();
-    for (const Shared& level : first.levels) {
-        release(level);
-    }
-    release(first.clipboard);
-    bytes_ -= ownBytes(first);
+    releaseState(states_.front());
     states_.erase(states_.begin());
     --position_;
     --savedState_;
@@ -182,13 +177,16 @@ void EditHistory::dropFirst() {
 }
 
 void EditHistory::dropLast() {
-    State& last = states_.back();
-    for (const Shared& level : last.levels) {
+    releaseState(states_.back());
+    states_.pop_back();
+}
+
+void EditHistory::releaseState(const State& state) {
+    for (const Shared& level : state.levels) {
         release(level);
     }
-    release(last.clipboard);
-    bytes_ -= ownBytes(last);
-    states_.pop_back();
+    release(state.clipboard);
+    bytes_ -= ownBytes(state);
 }
 
 void EditHistory::hold(const Shared& level) {

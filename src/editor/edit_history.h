@@ -73,6 +73,8 @@ class EditHistory {
     void add(State state);
     void dropFirst();
     void dropLast();
+    // Lets go of what only the state held; the caller removes it.
+    void releaseState(const State& state);
     void hold(const Shared& level);
     void release(const Shared& level);
     static std::size_t ownBytes(const State& state);

@@ -85,8 +85,10 @@ void LevelEditor::showView(const EditView& shown) {
 
 void LevelEditor::closeStep() {
     if (!history_.started()) {
-        history_.reset(context_.levelData, view(), !modified);
-    } else if (stepOpen_ || outsideChanges_) {
+        startNewHistory();
+        return;
+    }
+    if (stepOpen_ || outsideChanges_) {
         history_.record(context_.levelData, view());
     }
     stepOpen_ = false;

@@ -28,6 +28,14 @@ std::int64_t bytesLeft(const platform::Stream& in) {
     return std::max<std::int64_t>(0, in.size() - in.position());
 }
 
+// Whether the stream starts with the format byte the game writes; it is left at the start.
+bool startsWithFormatByte(platform::Stream& in) {
+    in.seek(0);
+    const bool written = in.size() >= 1 && in.readByte() == kFormatByte;
+    in.seek(0);
+    return written;
+}
+
 bool fileHoldsLevelSet(const std::string& path) {
     const auto reader = platform::FileStream::open(path, platform::FileStream::Mode::Read);
     return reader && holdsExactlyALevelSet(*reader);
@@ -65,12 +73,12 @@ std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in, bool lastMayBe
 }
 
 bool holdsExactlyALevelSet(platform::Stream& in) {
-    in.seek(0);
-    if (in.size() < 1 || in.readByte() != kFormatByte) {
-        return false;
-    }
-    in.seek(0);
-    return parseLevelSet(in, false).has_value() && in.position() == in.size();
+    return startsWithFormatByte(in) && parseLevelSet(in, false).has_value() &&
+           in.position() == in.size();
+}
+
+bool startsWithALevelSet(platform::Stream& in) {
+    return startsWithFormatByte(in) && parseLevelSet(in).has_value();
 }
 
 void applyLevelSet(LevelSetRecord record, const LevelSetContext& context) {

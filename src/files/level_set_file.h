@@ -47,6 +47,9 @@ void writeLevelSet(platform::Stream& out, const LevelSetContext& context);
 std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in, bool lastMayBeCut = true);
 // Whether the stream holds one whole level set and nothing else, as a ".lvl" file does.
 bool holdsExactlyALevelSet(platform::Stream& in);
+// Whether the stream starts with the format byte the game writes and a set the load takes
+// (its last level may be cut short).
+bool startsWithALevelSet(platform::Stream& in);
 // Replaces the list and the table's entries, clamps the index, puts the piece on the
 // start of the current level. The working level is not touched.
 void applyLevelSet(LevelSetRecord record, const LevelSetContext& context);

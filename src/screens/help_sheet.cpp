@@ -117,7 +117,9 @@ SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetL
     layout.rowHeight = font.lineHeight + kRowGap;
     const int rows = static_cast<int>(std::max(layout.columns[0].size(), layout.columns[1].size()));
     layout.closingY = (rows + 1) * layout.rowHeight;
-    const int width = std::max(layout.columnX[1] + right.total(), font.measureText(closing));
+    const int closingWidth = font.measureText(closing);
+    const int width = std::max(layout.columnX[1] + right.total(), closingWidth);
+    layout.closingX = (width - closingWidth) / 2;
     const int height = layout.closingY + font.lineHeight;
     const float fitWidth =
         static_cast<float>(canvasWidth - 2 * kMargin) / static_cast<float>(width);
@@ -141,10 +143,9 @@ void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& fon
     graphics.drawRect(0, 0, static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
     // Under the sheet itself the screen all but goes, so no text of it shows between the lines.
     graphics.setAlpha(kPanelDimming);
-    graphics.drawRect(static_cast<float>(layout.left - kMargin / 2),
-                      static_cast<float>(layout.top - kMargin / 2),
-                      static_cast<float>(layout.width + kMargin),
-                      static_cast<float>(layout.height + kMargin));
+    graphics.drawRect(
+        static_cast<float>(layout.left - kMargin / 2), static_cast<float>(layout.top - kMargin / 2),
+        static_cast<float>(layout.width + kMargin), static_cast<float>(layout.height + kMargin));
     graphics.setAlpha(1.0f);
     const float s = layout.scale;
     const auto at = [&layout, s](int x, int y) {
@@ -166,9 +167,7 @@ void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& fon
             y += layout.rowHeight;
         }
     }
-    const auto [closingX, closingTop] =
-        at((static_cast<int>(static_cast<float>(layout.width) / s) - font.measureText(closing)) / 2,
-           layout.closingY);
+    const auto [closingX, closingTop] = at(layout.closingX, layout.closingY);
     drawText(graphics, font, closing, closingX, closingTop, s, kKeyColour);
     graphics.setColor(255, 255, 255);
 }

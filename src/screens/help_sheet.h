@@ -38,6 +38,8 @@ struct SheetLayout {
     std::array<int, 2> columnX{};
     std::array<int, 2> actionX{};
     int rowHeight = 0;
+    // The closing line, centred under the columns.
+    int closingX = 0;
     int closingY = 0;
 };
 

@@ -321,10 +321,10 @@ void Program::holdBackQuitKey() {
 }
 
 void Program::createHelpMenu() {
-    menuBar->addMenu("&Hilfe", -1, kMenuHelp, 0);
-    menuBar->addItem("&Tasten und Maus", kCommandHelpKeys, 0, platform::functionKey(9));
-    menuBar->addItem("\xDC&ber Quon Stravel", kCommandAbout, 0);
-    menuBar->refreshMenu();
+    // The texts come with the language, which is applied next.
+    menuBar->addMenu({}, -1, kMenuHelp, 0);
+    menuBar->addItem({}, kCommandHelpKeys, 0, platform::functionKey(9));
+    menuBar->addItem({}, kCommandAbout, 0);
 }
 
 bool Program::heldBackByHelp(const platform::Event& event) const {

@@ -46,13 +46,6 @@ class EditorFixture : public ProgramFixture {
                                      program->levelData.levels[index]);
     }
 
-    void press(int key, int modifiers = 0) {
-        platform->keyDown(key, modifiers);
-        runFor(20);
-        platform->keyUp(key, modifiers);
-        runFor(20);
-    }
-
     // The canvas point in the middle of a cell of the board.
     int cellX(int x) const {
         return program->geometry.boardOriginX + x * program->geometry.cellWidth +
@@ -67,24 +60,10 @@ class EditorFixture : public ProgramFixture {
         platform->mouseMove(x, y, 0);
         runFor(20);
     }
-    void click(int button, int x, int y) {
-        platform->mouseMove(x, y, 0);
-        platform->mouseDown(button, x, y, 0);
-        runFor(20);
-        platform->mouseUp(button, x, y, 0);
-        runFor(20);
-    }
     void wheel(int amount, int x, int y) {
         platform->mouseMove(x, y, 0);
         platform->mouseWheel(amount, x, y, 0);
         runFor(20);
-    }
-
-    // Draws one frame and answers it.
-    const platform::Image& frame() {
-        platform->canvasPaint();
-        program->iterate();
-        return headless->lastFrame();
     }
 
     game::tlevel& working() { return program->levelData.workingLevel; }

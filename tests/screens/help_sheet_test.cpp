@@ -17,21 +17,6 @@ class HelpSheetTest : public ProgramFixture {
         runFor(50);
     }
 
-    void press(int key, int modifiers = 0) {
-        platform->keyDown(key, modifiers);
-        runFor(20);
-        platform->keyUp(key, modifiers);
-        runFor(20);
-    }
-
-    void clickAt(int x, int y) {
-        platform->mouseMove(x, y, 0);
-        platform->mouseDown(platform::kMouseLeft, x, y, 0);
-        runFor(20);
-        platform->mouseUp(platform::kMouseLeft, x, y, 0);
-        runFor(20);
-    }
-
     bool shown() const { return program->helpSheet.shown; }
 };
 
@@ -85,7 +70,7 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
                 press(platform::kKeyEscape);
                 break;
             default:
-                clickAt(400, 300);
+                click(platform::kMouseLeft, 400, 300);
                 break;
             }
             EXPECT_FALSE(shown());
@@ -117,11 +102,6 @@ TEST_F(HelpSheetTest, PlayIsPausedUnderTheSheetAndAltXStillQuits) {
 TEST_F(HelpSheetTest, TheSheetIsDrawnOverTheScreen) {
     program->viewSettings.moon = 0;
     program->backdrop->createStars(0);
-    const auto frame = [this] {
-        platform->canvasPaint();
-        program->iterate();
-        return headless->lastFrame();
-    };
     const platform::Image before = frame();
     press(platform::functionKey(9));
     const platform::Image sheet = frame();

@@ -20,12 +20,6 @@ class HighscoreScreenTest : public ProgramFixture {
         command(kCommandHighscores);
         ASSERT_EQ(program->programState, kStateHighscores);
     }
-
-    const platform::Image& frame() {
-        platform->canvasPaint();
-        program->iterate();
-        return headless->lastFrame();
-    }
 };
 
 TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {

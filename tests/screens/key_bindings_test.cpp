@@ -24,22 +24,9 @@ class KeyBindingsTest : public ProgramFixture {
         runFor(50);
     }
 
-    void press(int key, int modifiers = 0) {
-        platform->keyDown(key, modifiers);
-        runFor(20);
-        platform->keyUp(key, modifiers);
-        runFor(20);
-    }
-
     void openScreen() {
         press(letterKey('K'), platform::kModControl);
         ASSERT_EQ(program->programState, kStateKeyBindings);
-    }
-
-    const platform::Image& frame() {
-        platform->canvasPaint();
-        program->iterate();
-        return headless->lastFrame();
     }
 
     // Pixels that are not black in a rectangle of the last frame.

@@ -26,13 +26,6 @@ class PlayViewTest : public ProgramFixture {
         ASSERT_EQ(program->programState, kStatePlaying);
     }
 
-    // Draws one frame and answers it.
-    const platform::Image& frame() {
-        platform->canvasPaint();
-        program->iterate();
-        return headless->lastFrame();
-    }
-
     // Plays a level whose every cell is a red block, so nothing ends while we look.
     void playLevel(int width, int height, int time) {
         game::tlevel level;

@@ -48,6 +48,30 @@ class ProgramFixture : public ::testing::Test {
         runFor(20);
     }
 
+    // A key pressed and let go, as the window would post it.
+    void press(int key, int modifiers = 0) {
+        platform->keyDown(key, modifiers);
+        runFor(20);
+        platform->keyUp(key, modifiers);
+        runFor(20);
+    }
+
+    // A click of a mouse button at a canvas point.
+    void click(int button, int x, int y) {
+        platform->mouseMove(x, y, 0);
+        platform->mouseDown(button, x, y, 0);
+        runFor(20);
+        platform->mouseUp(button, x, y, 0);
+        runFor(20);
+    }
+
+    // Draws one frame and answers it.
+    const platform::Image& frame() {
+        platform->canvasPaint();
+        program->iterate();
+        return headless->lastFrame();
+    }
+
     int option(int tag) const { return program->menuBar->itemState(tag); }
     void setOption(int tag, bool on) {
         program->menuBar->setItemState(tag, on ? support::kItemChecked : 0);
