@@ -100,15 +100,13 @@ void Backdrop::drawBackdrop(platform::Graphics& graphics) {
 
 void Backdrop::drawStars(platform::Graphics& graphics) {
     const float fastest = settings_.starMaxSpeed + settings_.starMinSpeed;
-    placements_.clear();
     for (tstar& star : stars) {
         // Stars that all stand still (both speeds 0) shine fully.
         const float share = fastest > 0.0f ? star.speed / fastest : 1.0f;
         const int brightness = static_cast<int>(std::clamp(share * 255.0f, 0.0f, 255.0f));
-        placements_.push_back({&starSprite(brightness), star.x, star.y});
+        graphics.drawSprite(starSprite(brightness), star.x, star.y);
         moveStar(star);
     }
-    graphics.drawSprites(placements_);
 }
 
 void Backdrop::drawPlayFrame(platform::Graphics& graphics) const {

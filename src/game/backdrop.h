@@ -66,7 +66,6 @@ class Backdrop {
     // One per brightness, 0 to 255.
     std::vector<std::optional<platform::TintedSprite>> starSprites_ =
         std::vector<std::optional<platform::TintedSprite>>(256);
-    std::vector<platform::Graphics::SpritePlacement> placements_;
 };
 
 } // namespace game

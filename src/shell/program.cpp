@@ -426,6 +426,11 @@ void Program::paintScreen() {
 }
 
 void Program::paintFrame() {
+    if (programState != paintedState) {
+        // Another screen: nothing of the last frame is kept.
+        mainCanvas->redrawWhole();
+        paintedState = programState;
+    }
     mainCanvas->drawFrame([this](platform::Graphics& graphics) {
         graphics.clear();
         backdrop->drawBackdrop(graphics);

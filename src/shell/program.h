@@ -69,6 +69,8 @@ class Program final : private game::GameOverSink {
     platform::Platform& platform() { return platform_; }
 
     ProgramState programState = kStateTitle;
+    // The screen the last frame showed.
+    ProgramState paintedState = kStateTitle;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
     // A level-set or pod file to open once started, as the system names it; empty for none.

@@ -17,16 +17,19 @@ DrawCanvas::DrawCanvas(SupportLibrary& library, int x, int y, int width_, int he
     gadget = library_.platform().canvasGadget();
     followClientArea();
     graphics_.setBlend(platform::BlendMode::Alpha);
-    // Every frame starts with a clear: only what the last frame drew needs it.
-    graphics_.trackDamage();
     halfWidth = static_cast<int>(static_cast<unsigned>(width_) >> 1);
     halfHeight = static_cast<int>(static_cast<unsigned>(height_) >> 1);
 }
 
 void DrawCanvas::followClientArea() {
     const platform::Size client = library_.platform().backend().clientSize();
+    const int oldWidth = width;
+    const int oldHeight = height;
     width = std::max(client.width, 1);
     height = std::max(client.height, 1);
+    if (width != oldWidth || height != oldHeight) {
+        graphics_.redrawWhole();
+    }
     halfWidth = static_cast<int>(static_cast<unsigned>(width) >> 1);
     halfHeight = static_cast<int>(static_cast<unsigned>(height) >> 1);
 }
@@ -39,6 +42,7 @@ void DrawCanvas::fitBackBuffer() {
     }
     backBuffer_ = platform::Image(width, height);
     backBuffer_.fill(platform::makePixel(0, 0, 0));
+    backBufferHoldsLast_ = false;
     graphics_.setTarget(backBuffer_);
     graphics_.setViewport(0, 0, width, height);
 }
@@ -69,7 +73,14 @@ int DrawCanvas::filterEvent(int frameRate) {
         lastFrame = frame;
         return platform::kEventGadgetPaint;
     }
-    return event.source == gadget ? event.kind : 0;
+    if (event.source != gadget) {
+        return 0;
+    }
+    if (event.kind == platform::kEventGadgetPaint) {
+        // Exposed (after a menu, a dialog, another window): all of the canvas is drawn.
+        graphics_.redrawWhole();
+    }
+    return event.kind;
 }
 
 void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw) {
@@ -78,26 +89,32 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
     if (unseen_) {
         graphics_.setViewport(0, 0, 0, 0);
         draw(graphics_);
+        // What the canvas shows afterwards is not known to the frames.
+        graphics_.redrawWhole();
         present();
         return;
     }
-    const bool lent = backend.drawInPlace([&](platform::Image& shown, bool fresh) {
-        // What the last frame drew there is cleared by the next clear alone.
-        if (fresh || &shown != &graphics_.target()) {
-            graphics_.setTarget(shown);
-        }
-        draw(graphics_);
-    });
+    // The frame's draws are recorded, then drawn where they change the last frame.
+    graphics_.setViewport(0, 0, width, height);
+    graphics_.beginFrame(width, height);
+    draw(graphics_);
+    graphics_.endFrame();
+    const bool lent = backend.drawInPlace(
+        [&](platform::Image& shown, bool fresh) -> const std::vector<platform::PixelRect>& {
+            return graphics_.paintFrame(shown, fresh);
+        },
+        graphics_.changes().rects());
     if (lent) {
+        backBufferHoldsLast_ = false;
         frameShown();
         return;
     }
     fitBackBuffer();
-    if (&graphics_.target() != &backBuffer_) {
-        graphics_.setTarget(backBuffer_);
-    }
-    draw(graphics_);
-    present();
+    const std::vector<platform::PixelRect>& painted =
+        graphics_.paintFrame(backBuffer_, !backBufferHoldsLast_);
+    backBufferHoldsLast_ = true;
+    backend.present(backBuffer_, painted);
+    frameShown();
 }
 
 void DrawCanvas::present() {
@@ -107,7 +124,7 @@ void DrawCanvas::present() {
         graphics_.setViewport(0, 0, width, height);
         return;
     }
-    library_.platform().backend().present(backBuffer_);
+    library_.platform().backend().present(backBuffer_, {{0, 0, width, height}});
     frameShown();
 }
 

@@ -29,8 +29,10 @@ class DrawCanvas {
     // nobody can see the canvas, every screen still runs its frame, so animations and rules
     // keep their pace, but all drawing is clipped away.
     void drawFrame(const std::function<void(platform::Graphics&)>& draw);
-    // Shows the back buffer; a frame drawn unseen only moves the frame clock on.
+    // Shows all of the back buffer; a frame drawn unseen only moves the frame clock on.
     void present();
+    // The next frame is drawn whole: the screen shown is another one.
+    void redrawWhole() { graphics_.redrawWhole(); }
 
     // Draws on the frame being drawn, or reads the last one.
     platform::Graphics& graphics() { return graphics_; }
@@ -58,6 +60,8 @@ class DrawCanvas {
     platform::Graphics graphics_;
     // The frame being drawn cannot be seen.
     bool unseen_ = false;
+    // The back buffer holds the last frame shown.
+    bool backBufferHoldsLast_ = false;
 };
 
 } // namespace support

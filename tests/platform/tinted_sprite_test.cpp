@@ -94,28 +94,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SpriteCase{"Solid", 8, 6, 0, 120, 1, 1, BlendMode::Solid, whole}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawSprites, DrawsLikeOneAfterAnother) {
-    const Image image = softSprite();
-    std::vector<TintedSprite> sprites;
-    for (int grey = 0; grey < 256; grey += 15) {
-        sprites.emplace_back(image, grey % 2, grey, grey, grey);
-    }
-    // Overlapping, beyond every edge and more than the distance fetched ahead.
-    std::vector<Graphics::SpritePlacement> placements;
-    for (int i = 0; i < 40; ++i) {
-        placements.push_back({&sprites[static_cast<std::size_t>(i) % sprites.size()],
-                              static_cast<float>((i * 7) % 30 - 3),
-                              static_cast<float>(i % 19 - 2)});
-    }
-    Image expected = testing_support::busyBackground();
-    Image actual = expected;
-    Graphics reference(expected);
-    for (const Graphics::SpritePlacement& p : placements) {
-        reference.drawSprite(*p.sprite, p.x, p.y);
-    }
-    Graphics(actual).drawSprites(placements);
-    testing_support::expectSamePixels(actual, expected);
-}
-
 } // namespace
 } // namespace platform

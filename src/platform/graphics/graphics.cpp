@@ -92,7 +92,6 @@ Graphics::Graphics(Image& target) : target_(&target) {
 
 void Graphics::setTarget(Image& target) {
     target_ = &target;
-    damage_.forget();
     setViewport(0, 0, target.width(), target.height());
 }
 
@@ -110,12 +109,12 @@ void Graphics::resetState() {
     setViewport(0, 0, target_->width(), target_->height());
 }
 
-Graphics::PixelRect Graphics::clipRect() const {
+PixelRect Graphics::clipRect() const {
     const auto limit = [](long long v, int hi) {
         return static_cast<int>(std::clamp<long long>(v, 0, hi));
     };
-    const int w = target_->width();
-    const int h = target_->height();
+    const int w = recording_ ? canvasWidth_ : target_->width();
+    const int h = recording_ ? canvasHeight_ : target_->height();
     return {limit(viewport_.x, w), limit(viewport_.y, h),
             limit(static_cast<long long>(viewport_.x) + std::max(viewport_.width, 0), w),
             limit(static_cast<long long>(viewport_.y) + std::max(viewport_.height, 0), h)};
@@ -132,7 +131,129 @@ int Graphics::currentAlpha255() const {
     return alpha_ >= 1.0f ? 255 : static_cast<int>(std::lround(alpha_ * 255.0f));
 }
 
+DrawCommand Graphics::command(DrawCommand::Kind kind) const {
+    DrawCommand draw;
+    draw.kind = kind;
+    draw.blend = blend_;
+    draw.color = currentColor();
+    draw.alpha = currentAlpha255();
+    draw.clip = clipRect();
+    return draw;
+}
+
+void Graphics::submit(DrawCommand&& draw) {
+    draw.bounds = draw.bounds.intersected(draw.clip);
+    if (draw.bounds.empty()) {
+        return;
+    }
+    if (recording_) {
+        now_.push_back(std::move(draw));
+        return;
+    }
+    execute(draw, draw.clip);
+}
+
+void Graphics::execute(const DrawCommand& draw, const PixelRect& area) {
+    using Kind = DrawCommand::Kind;
+    const PixelRect clip = draw.clip.intersected(area);
+    if (clip.empty()) {
+        return;
+    }
+    switch (draw.kind) {
+    case Kind::Clear:
+        fill(clip, draw.color);
+        break;
+    case Kind::Image:
+        if (draw.scaleX == 1.0f && draw.scaleY == 1.0f) {
+            drawUnscaled(draw, clip);
+        } else if (draw.smoothing) {
+            drawSmooth(draw, clip);
+        } else {
+            drawScaled(draw, clip);
+        }
+        break;
+    case Kind::Sprite:
+        blendSprite(*draw.sprite, static_cast<int>(draw.left), static_cast<int>(draw.top), clip);
+        break;
+    case Kind::Rect:
+        fillRect(draw, draw.area, clip);
+        break;
+    case Kind::Line:
+        drawLineSteps(draw, clip);
+        break;
+    case Kind::Text:
+        drawGlyphs(draw, clip);
+        break;
+    }
+}
+
+void Graphics::beginFrame(int width, int height) {
+    recording_ = true;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    now_.clear();
+}
+
+void Graphics::endFrame() {
+    recording_ = false;
+    changes_.compare(last_, now_, canvasWidth_, canvasHeight_);
+}
+
+const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
+    if (&target != target_) {
+        setTarget(target);
+    }
+    const PixelRect canvas{0, 0, std::min(canvasWidth_, target.width()),
+                           std::min(canvasHeight_, target.height())};
+    if (whole || changes_.whole()) {
+        painted_.assign(1, canvas);
+        for (const DrawCommand& draw : now_) {
+            execute(draw, canvas);
+        }
+    } else {
+        painted_ = changes_.rects();
+        // The rectangles lie in bands of rows, and each draw is carried out in the
+        // rectangles of the bands it reaches, in the frame's order.
+        const std::size_t bands =
+            static_cast<std::size_t>(canvasHeight_ / FrameChanges::kBandHeight + 1);
+        bandStarts_.assign(bands + 1, painted_.size());
+        for (std::size_t i = painted_.size(); i-- > 0;) {
+            bandStarts_[static_cast<std::size_t>(painted_[i].y0 / FrameChanges::kBandHeight)] = i;
+        }
+        for (std::size_t band = bands; band-- > 0;) {
+            bandStarts_[band] = std::min(bandStarts_[band], bandStarts_[band + 1]);
+        }
+        for (const DrawCommand& draw : now_) {
+            const auto first = static_cast<std::size_t>(draw.bounds.y0 / FrameChanges::kBandHeight);
+            const auto end = std::min(
+                static_cast<std::size_t>((draw.bounds.y1 - 1) / FrameChanges::kBandHeight) + 1,
+                bands);
+            for (std::size_t i = bandStarts_[first]; i < bandStarts_[end]; ++i) {
+                const PixelRect& rect = painted_[i];
+                if (rect.intersects(draw.bounds)) {
+                    execute(draw, rect.intersected(canvas));
+                }
+            }
+        }
+    }
+    std::swap(last_, now_);
+    return painted_;
+}
+
+void Graphics::paintWhole(const std::vector<DrawCommand>& frame, Image& into) {
+    Image* const target = target_;
+    target_ = &into;
+    const PixelRect all{0, 0, into.width(), into.height()};
+    for (const DrawCommand& draw : frame) {
+        execute(draw, all);
+    }
+    target_ = target;
+}
+
 void Graphics::fill(const PixelRect& rect, Pixel color) {
+    if (rect.empty()) {
+        return;
+    }
     if (rect.x0 == 0 && rect.x1 == target_->width() && target_->stride() == target_->width()) {
         row_ops::fill(target_->row(rect.y0), (rect.y1 - rect.y0) * target_->width(), color);
         return;
@@ -152,74 +273,13 @@ void Graphics::fill(const PixelRect& rect, Pixel color) {
     }
 }
 
-namespace {
-
-// Rows of a fixed width: a store or two each, with no call and no loop over the row.
-template <int Width> void fillColumns(Pixel* d, std::ptrdiff_t stride, int rows, Pixel color) {
-    for (int y = 0; y < rows; ++y, d += stride) {
-        std::fill_n(d, Width, color);
-    }
-}
-
-} // namespace
-
-void Graphics::clearMarks(Pixel color) {
-    // Everything outside the marks has the clear colour already, so a mark may be cleared
-    // wider than it is: the narrow ones (stars, glyph strokes) in whole aligned blocks.
-    constexpr int kBlock = 8;
-    const int width = target_->width();
-    const std::ptrdiff_t stride = target_->stride();
-    const std::vector<DamageList::Rect>& marks = damage_.rects();
-    // The shown pixels are far from the cache by the next frame: the rows of the small
-    // marks ahead are asked for while this one is cleared.
-    constexpr std::size_t kAhead = 8;
-    constexpr int kFetchedRows = 8;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (i + kAhead < marks.size()) {
-            const DamageList::Rect& next = marks[i + kAhead];
-            prefetchColumn(target_->row(next.y0) + next.x0, stride,
-                           std::min(next.y1 - next.y0, kFetchedRows));
-        }
-        const DamageList::Rect& r = marks[i];
-        const int x0 = r.x0 & ~(kBlock - 1);
-        Pixel* d = target_->row(r.y0) + x0;
-        if (r.x1 - x0 <= kBlock && x0 + kBlock <= width) {
-            fillColumns<kBlock>(d, stride, r.y1 - r.y0, color);
-        } else if (r.x1 - x0 <= 2 * kBlock && x0 + 2 * kBlock <= width) {
-            fillColumns<2 * kBlock>(d, stride, r.y1 - r.y0, color);
-        } else {
-            fill({r.x0, r.y0, r.x1, r.y1}, color);
-        }
-    }
-}
-
 void Graphics::clear() {
-    const PixelRect clip = clipRect();
-    if (clip.empty()) {
-        return;
-    }
-    const Pixel color = clearColor_ | 0xFF000000u;
-    const bool wholeTarget =
-        clip.x0 == 0 && clip.y0 == 0 && clip.x1 == target_->width() && clip.y1 == target_->height();
-    if (!trackDamage_) {
-        fill(clip, color);
-        return;
-    }
-    if (!wholeTarget) {
-        fill(clip, color);
-        if (color != damageColor_) {
-            touched(clip);
-        }
-        return;
-    }
-    const long long area = static_cast<long long>(target_->width()) * target_->height();
-    if (color != damageColor_ || damage_.whole(area)) {
-        fill(clip, color);
-    } else {
-        clearMarks(color);
-    }
-    damageColor_ = color;
-    damage_.cleared();
+    DrawCommand draw = command(DrawCommand::Kind::Clear);
+    draw.color = clearColor_ | 0xFF000000u;
+    draw.alpha = 255;
+    draw.blend = BlendMode::Solid;
+    draw.bounds = draw.clip;
+    submit(std::move(draw));
 }
 
 void Graphics::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
@@ -231,28 +291,18 @@ void Graphics::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
     }
 }
 
-Graphics::PixelRect Graphics::clipped(const PixelRect& rect) const {
-    const PixelRect clip = clipRect();
-    return {std::max(rect.x0, clip.x0), std::max(rect.y0, clip.y0), std::min(rect.x1, clip.x1),
-            std::min(rect.y1, clip.y1)};
-}
-
-void Graphics::fillRect(PixelRect rect, bool marked) {
-    rect = clipped(rect);
+void Graphics::fillRect(const DrawCommand& draw, const PixelRect& area, const PixelRect& clip) {
+    const PixelRect rect = area.intersected(clip);
     if (rect.empty()) {
         return;
     }
-    if (!marked) {
-        touched(rect);
-    }
-    const int alpha = blend_ == BlendMode::Solid ? 255 : currentAlpha255();
-    const Pixel color = currentColor();
+    const int alpha = draw.blend == BlendMode::Solid ? 255 : draw.alpha;
     if (rect.x1 - rect.x0 <= kShortRow) {
-        fillNarrow(rect, color, alpha);
+        fillNarrow(rect, draw.color, alpha);
         return;
     }
     for (int y = rect.y0; y < rect.y1; ++y) {
-        fillSpan(rect.x0, rect.x1, y, color, alpha);
+        fillSpan(rect.x0, rect.x1, y, draw.color, alpha);
     }
 }
 
@@ -284,20 +334,23 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
         !finite(y) || !finite(scaleX_) || !finite(scaleY_)) {
         return;
     }
-    const PixelRect clip = clipRect();
-    if (clip.empty()) {
-        return;
-    }
-    const double left = x - image.handleX() * static_cast<double>(scaleX_);
-    const double top = y - image.handleY() * static_cast<double>(scaleY_);
+    DrawCommand draw = command(DrawCommand::Kind::Image);
+    draw.image = &image;
+    draw.revision = image.revision();
+    draw.frame = frame;
+    draw.scaleX = scaleX_;
+    draw.scaleY = scaleY_;
+    draw.left = x - image.handleX() * static_cast<double>(scaleX_);
+    draw.top = y - image.handleY() * static_cast<double>(scaleY_);
     if (scaleX_ == 1.0f && scaleY_ == 1.0f) {
         // At scale 1 every position samples whole texels: a plain block transfer.
-        drawUnscaled(image, frame, pixelAt(left), pixelAt(top), clip);
-    } else if (smoothing_) {
-        drawSmooth(image, frame, left, top, clip);
+        draw.left = pixelAt(draw.left);
+        draw.top = pixelAt(draw.top);
     } else {
-        drawScaled(image, frame, left, top, clip);
+        draw.smoothing = smoothing_;
     }
+    draw.bounds = scaledArea(draw);
+    submit(std::move(draw));
 }
 
 Image Graphics::sampled(const Image& image, float x, float y, int frame) const {
@@ -338,11 +391,22 @@ void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
         setColor(r, g, b);
         return;
     }
-    const PixelRect clip = clipRect();
     const SpriteCorner corner = spriteCorner(sprite, x, y);
-    if (!clip.empty() && corner.valid) {
-        blendSprite(sprite, corner, clip);
+    if (!corner.valid) {
+        return;
     }
+    DrawCommand draw = command(DrawCommand::Kind::Sprite);
+    // The sprite brings its own colour.
+    draw.color = 0;
+    draw.sprite = &sprite;
+    draw.revision = sprite.revision();
+    draw.left = corner.left;
+    draw.top = corner.top;
+    draw.bounds = {
+        corner.left + sprite.visibleFirst(), corner.top, corner.left + sprite.visibleEnd(),
+        static_cast<int>(std::min<long long>(static_cast<long long>(corner.top) + sprite.height(),
+                                             static_cast<long long>(coordinateLimit)))};
+    submit(std::move(draw));
 }
 
 Graphics::SpriteCorner Graphics::spriteCorner(const TintedSprite& sprite, float x, float y) {
@@ -354,14 +418,7 @@ Graphics::SpriteCorner Graphics::spriteCorner(const TintedSprite& sprite, float 
             pixelAt(y - static_cast<double>(image.handleY())), true};
 }
 
-void Graphics::blendSprite(const TintedSprite& sprite, const SpriteCorner& corner,
-                           const PixelRect& clip) {
-    const int left = corner.left;
-    const int top = corner.top;
-    touched({std::max(left + sprite.visibleFirst(), clip.x0), std::max(top, clip.y0),
-             std::min(left + sprite.visibleEnd(), clip.x1),
-             static_cast<int>(
-                 std::min<long long>(static_cast<long long>(top) + sprite.height(), clip.y1))});
+void Graphics::blendSprite(const TintedSprite& sprite, int left, int top, const PixelRect& clip) {
     // A block that lies inside the target and whose visible part is not clipped is blended
     // whole: the block's other pixels blend to what was there.
     const bool blockFits = left >= 0 && left <= target_->width() - sprite.blockWidth();
@@ -392,43 +449,11 @@ void Graphics::blendSprite(const TintedSprite& sprite, const SpriteCorner& corne
     }
 }
 
-void Graphics::prefetchSprite(const TintedSprite& sprite, const SpriteCorner& corner,
-                              const PixelRect& clip) const {
-    const int left = std::clamp(corner.left, clip.x0, clip.x1 - 1);
-    const int y0 = std::max(corner.top, clip.y0);
-    const int y1 = std::min(corner.top + sprite.height(), clip.y1);
-    if (y0 < y1) {
-        prefetchColumn(std::as_const(*target_).row(y0) + left, target_->stride(), y1 - y0);
-    }
-}
-
-void Graphics::drawSprites(const std::vector<SpritePlacement>& placements) {
-    const PixelRect clip = clipRect();
-    if (!spritesPrepared() || clip.empty()) {
-        for (const SpritePlacement& p : placements) {
-            drawSprite(*p.sprite, p.x, p.y);
-        }
-        return;
-    }
-    corners_.clear();
-    for (const SpritePlacement& p : placements) {
-        corners_.push_back(spriteCorner(*p.sprite, p.x, p.y));
-    }
-    // Far enough ahead for the rows to arrive before they are blended.
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        if (i + kAhead < placements.size() && corners_[i + kAhead].valid) {
-            prefetchSprite(*placements[i + kAhead].sprite, corners_[i + kAhead], clip);
-            placements[i + kAhead].sprite->prefetch();
-        }
-        if (corners_[i].valid) {
-            blendSprite(*placements[i].sprite, corners_[i], clip);
-        }
-    }
-}
-
-void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
-                            const PixelRect& clip) {
+void Graphics::drawUnscaled(const DrawCommand& draw, const PixelRect& clip) {
+    const Image& image = *draw.image;
+    const int frame = draw.frame;
+    const int left = static_cast<int>(draw.left);
+    const int top = static_cast<int>(draw.top);
     const int x0 = std::max(left, clip.x0);
     const int y0 = std::max(top, clip.y0);
     const int x1 = static_cast<int>(
@@ -438,10 +463,9 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
-    touched({x0, y0, x1, y1});
     const int n = x1 - x0;
-    const Tint tint = currentTint(currentColor(), currentAlpha255());
-    const bool solid = blend_ == BlendMode::Solid;
+    const Tint tint = currentTint(draw.color, draw.alpha);
+    const bool solid = draw.blend == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
         return;
     }
@@ -488,31 +512,30 @@ void Graphics::drawUnscaled(const Image& image, int frame, int left, int top,
     }
 }
 
-Graphics::PixelRect Graphics::scaledArea(const Image& image, double left, double top,
-                                         const PixelRect& clip) const {
-    const AxisRange columns = coveredRange(left, scaleX_, image.frameWidth());
-    const AxisRange rows = coveredRange(top, scaleY_, image.frameHeight());
-    return {std::max(columns.first, clip.x0), std::max(rows.first, clip.y0),
-            std::min(columns.end, clip.x1), std::min(rows.end, clip.y1)};
+PixelRect Graphics::scaledArea(const DrawCommand& draw) {
+    const AxisRange columns = coveredRange(draw.left, draw.scaleX, draw.image->frameWidth());
+    const AxisRange rows = coveredRange(draw.top, draw.scaleY, draw.image->frameHeight());
+    return {columns.first, rows.first, columns.end, rows.end};
 }
 
-void Graphics::drawScaled(const Image& image, int frame, double left, double top,
-                          const PixelRect& clip) {
-    const double sx = scaleX_;
-    const double sy = scaleY_;
+void Graphics::drawScaled(const DrawCommand& draw, const PixelRect& clip) {
+    const Image& image = *draw.image;
+    const double left = draw.left;
+    const double top = draw.top;
+    const double sx = draw.scaleX;
+    const double sy = draw.scaleY;
     const int fw = image.frameWidth();
     const int fh = image.frameHeight();
-    const PixelRect area = scaledArea(image, left, top, clip);
+    const PixelRect area = scaledArea(draw).intersected(clip);
     if (area.empty()) {
         return;
     }
-    touched(area);
     const int x0 = area.x0;
     const int x1 = area.x1;
     const int y0 = area.y0;
     const int y1 = area.y1;
-    const Tint tint = currentTint(currentColor(), currentAlpha255());
-    const bool solid = blend_ == BlendMode::Solid;
+    const Tint tint = currentTint(draw.color, draw.alpha);
+    const bool solid = draw.blend == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
         return;
     }
@@ -529,7 +552,7 @@ void Graphics::drawScaled(const Image& image, int frame, double left, double top
         }
     }
 
-    const Pixel* origin = image.frameRow(frame, 0);
+    const Pixel* origin = image.frameRow(draw.frame, 0);
     const std::ptrdiff_t sourceStride = image.width();
     for (int py = y0; py < y1; ++py) {
         const Pixel* s = origin + texelAt(py, top, sy, fh) * sourceStride;
@@ -614,22 +637,22 @@ Pixel solidColour(const Premultiplied& texel, const Tint& tint) {
 
 } // namespace
 
-void Graphics::drawSmooth(const Image& image, int frame, double left, double top,
-                          const PixelRect& clip) {
-    const PixelRect area = scaledArea(image, left, top, clip);
+void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
+    const Image& image = *draw.image;
+    const int frame = draw.frame;
+    const PixelRect area = scaledArea(draw).intersected(clip);
     if (area.empty()) {
         return;
     }
-    touched(area);
-    const Tint tint = currentTint(currentColor(), currentAlpha255());
-    const bool solid = blend_ == BlendMode::Solid;
+    const Tint tint = currentTint(draw.color, draw.alpha);
+    const bool solid = draw.blend == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
         return;
     }
-    const int firstColumn = planSmoothColumns(area, left, image.frameWidth());
+    const int firstColumn = planSmoothColumns(area, draw.left, draw.scaleX, image.frameWidth());
     const auto columns = mixedRow_.size();
     // The rows' spans are found before the rows are drawn, where their divisions overlap.
-    const SpanOf rowSpan{top, scaleY_, image.frameHeight()};
+    const SpanOf rowSpan{draw.top, draw.scaleY, image.frameHeight()};
     rowSpans_.resize(static_cast<std::size_t>(area.y1 - area.y0));
     for (int py = area.y0; py < area.y1; ++py) {
         rowSpans_[static_cast<std::size_t>(py - area.y0)] = rowSpan(py);
@@ -693,12 +716,12 @@ void Graphics::drawSmooth(const Image& image, int frame, double left, double top
     }
 }
 
-int Graphics::planSmoothColumns(const PixelRect& area, double left, int frameWidth) {
+int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth) {
     // Each destination column lies between two source columns; neighbouring destination
     // columns between the same two form one run, along which the colour goes in a straight
     // line from one texel to the other. Enlarged many times, as the title's flying logo is,
     // a run is long and often of one colour.
-    const SpanOf columnSpan{left, scaleX_, frameWidth};
+    const SpanOf columnSpan{left, scale, frameWidth};
     weights_.resize(static_cast<std::size_t>(area.x1 - area.x0));
     smoothRuns_.clear();
     int firstColumn = frameWidth;
@@ -815,20 +838,34 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoi
     if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) {
         return;
     }
-    const int ax = pixelAt(x1);
-    const int ay = pixelAt(y1);
-    const int bx = pixelAt(x2);
-    const int by = pixelAt(y2);
-    const int width = std::max(1, static_cast<int>(std::lround(std::min(lineWidth_, 1024.0f))));
-    const int thicknessFrom = -(width / 2);
-    const int thicknessTo = thicknessFrom + width;
+    DrawCommand draw = command(DrawCommand::Kind::Line);
+    draw.ax = pixelAt(x1);
+    draw.ay = pixelAt(y1);
+    draw.bx = pixelAt(x2);
+    draw.by = pixelAt(y2);
+    draw.lineWidth = std::max(1, static_cast<int>(std::lround(std::min(lineWidth_, 1024.0f))));
+    draw.lastPoint = drawLastPoint;
+    // The thickness reaches across either way, whichever the line's main direction.
+    const int thicknessFrom = -(draw.lineWidth / 2);
+    const int thicknessTo = thicknessFrom + draw.lineWidth;
+    draw.bounds = {
+        std::min(draw.ax, draw.bx) + thicknessFrom, std::min(draw.ay, draw.by) + thicknessFrom,
+        std::max(draw.ax, draw.bx) + thicknessTo, std::max(draw.ay, draw.by) + thicknessTo};
+    submit(std::move(draw));
+}
 
-    const long long dx = static_cast<long long>(bx) - ax;
-    const long long dy = static_cast<long long>(by) - ay;
+void Graphics::drawLineSteps(const DrawCommand& draw, const PixelRect& clip) {
+    const int ax = draw.ax;
+    const int ay = draw.ay;
+    const int thicknessFrom = -(draw.lineWidth / 2);
+    const int thicknessTo = thicknessFrom + draw.lineWidth;
+
+    const long long dx = static_cast<long long>(draw.bx) - ax;
+    const long long dy = static_cast<long long>(draw.by) - ay;
     const bool horizontal = std::llabs(dx) >= std::llabs(dy);
     // Walk the main axis one pixel per step; the cross axis is rounded from the exact line.
     const long long steps = horizontal ? std::llabs(dx) : std::llabs(dy);
-    const long long lastStep = drawLastPoint ? steps : steps - 1;
+    const long long lastStep = draw.lastPoint ? steps : steps - 1;
     if (lastStep < 0) {
         return;
     }
@@ -840,10 +877,6 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoi
     const long long minorLength = std::llabs(minorDelta);
 
     // Only the steps whose main coordinate can reach the clip rectangle are walked.
-    const PixelRect clip = clipRect();
-    if (clip.empty()) {
-        return;
-    }
     const long long lo = (horizontal ? clip.x0 : clip.y0) - static_cast<long long>(majorStart);
     const long long hi = (horizontal ? clip.x1 : clip.y1) - 1 - static_cast<long long>(majorStart);
     long long first = majorSign > 0 ? lo : -hi;
@@ -857,9 +890,9 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoi
         const int to =
             static_cast<int>(majorStart + majorSign * (majorSign > 0 ? last : first)) + 1;
         if (horizontal) {
-            fillRect({from, minorStart + thicknessFrom, to, minorStart + thicknessTo});
+            fillRect(draw, {from, minorStart + thicknessFrom, to, minorStart + thicknessTo}, clip);
         } else {
-            fillRect({minorStart + thicknessFrom, from, minorStart + thicknessTo, to});
+            fillRect(draw, {minorStart + thicknessFrom, from, minorStart + thicknessTo, to}, clip);
         }
         return;
     }
@@ -868,9 +901,9 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoi
         const int major = static_cast<int>(majorStart + majorSign * t);
         const int minor = static_cast<int>(minorStart + minorSign * offset);
         if (horizontal) {
-            fillRect({major, minor + thicknessFrom, major + 1, minor + thicknessTo});
+            fillRect(draw, {major, minor + thicknessFrom, major + 1, minor + thicknessTo}, clip);
         } else {
-            fillRect({minor + thicknessFrom, major, minor + thicknessTo, major + 1});
+            fillRect(draw, {minor + thicknessFrom, major, minor + thicknessTo, major + 1}, clip);
         }
     }
 }
@@ -881,8 +914,11 @@ void Graphics::drawRect(float x, float y, float width, float height) {
     }
     const double xEnd = static_cast<double>(x) + width;
     const double yEnd = static_cast<double>(y) + height;
-    fillRect({pixelAt(std::min<double>(x, xEnd)), pixelAt(std::min<double>(y, yEnd)),
-              pixelAt(std::max<double>(x, xEnd)), pixelAt(std::max<double>(y, yEnd))});
+    DrawCommand draw = command(DrawCommand::Kind::Rect);
+    draw.area = {pixelAt(std::min<double>(x, xEnd)), pixelAt(std::min<double>(y, yEnd)),
+                 pixelAt(std::max<double>(x, xEnd)), pixelAt(std::max<double>(y, yEnd))};
+    draw.bounds = draw.area;
+    submit(std::move(draw));
 }
 
 void Graphics::plot(float x, float y) {
@@ -891,22 +927,34 @@ void Graphics::plot(float x, float y) {
     }
     const int px = pixelAt(x);
     const int py = pixelAt(y);
-    fillRect({px, py, px + 1, py + 1});
+    DrawCommand draw = command(DrawCommand::Kind::Rect);
+    draw.area = {px, py, px + 1, py + 1};
+    draw.bounds = draw.area;
+    submit(std::move(draw));
 }
 
 void Graphics::drawText(const std::string& text, float x, float y) {
     if (!finite(x) || !finite(y)) {
         return;
     }
-    int left = pixelAt(x);
-    const int top = pixelAt(y);
-    // One mark for the line, not one for every stroke of every glyph.
-    touched(clipped({left, top,
-                     static_cast<int>(std::min<long long>(
-                         left + static_cast<long long>(builtin_font::textWidth(text)),
-                         static_cast<long long>(coordinateLimit))),
-                     top + builtin_font::lineHeight}));
-    for (const char c : text) {
+    DrawCommand draw = command(DrawCommand::Kind::Text);
+    draw.left = pixelAt(x);
+    draw.top = pixelAt(y);
+    draw.text = text;
+    const auto left = static_cast<int>(draw.left);
+    const auto top = static_cast<int>(draw.top);
+    draw.bounds = {left, top,
+                   static_cast<int>(std::min<long long>(
+                       left + static_cast<long long>(builtin_font::textWidth(text)),
+                       static_cast<long long>(coordinateLimit))),
+                   top + builtin_font::lineHeight};
+    submit(std::move(draw));
+}
+
+void Graphics::drawGlyphs(const DrawCommand& draw, const PixelRect& clip) {
+    auto left = static_cast<int>(draw.left);
+    const auto top = static_cast<int>(draw.top);
+    for (const char c : draw.text) {
         const auto rows = builtin_font::glyphRows(static_cast<unsigned char>(c));
         for (int row = 0; row < builtin_font::glyphHeight; ++row) {
             const unsigned bits = rows[static_cast<std::size_t>(row)];
@@ -918,7 +966,7 @@ void Graphics::drawText(const std::string& text, float x, float y) {
                     ++column;
                 }
                 if (ink) {
-                    fillRect({left + start, top + row, left + column, top + row + 1}, true);
+                    fillRect(draw, {left + start, top + row, left + column, top + row + 1}, clip);
                 }
             }
         }

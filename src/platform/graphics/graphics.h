@@ -1,9 +1,11 @@
 // The drawing state and the raster operations on a target image (the back buffer).
 #pragma once
 
-#include "platform/graphics/damage_list.h"
+#include "platform/graphics/draw_command.h"
+#include "platform/graphics/frame_changes.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/pixel_rect.h"
 #include "platform/graphics/tinted_sprite.h"
 
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace platform {
-
-enum class BlendMode { Solid, Alpha };
 
 struct Viewport {
     int x = 0;
@@ -73,17 +73,28 @@ class Graphics {
     // Colour, alpha, scale, line width, blend and viewport back to their defaults.
     void resetState();
 
+    // Frames drawn only where they changed. Between beginFrame and endFrame the draws are
+    // recorded for a canvas of the given size instead of drawn; endFrame compares them with
+    // the last frame's, and paintFrame then draws what changed (or all) into the target.
+    void beginFrame(int width, int height);
+    void endFrame();
+    // What the frame recorded last changed; the whole canvas when the last frame is not
+    // known or the changes cover most of it.
+    const FrameChanges& changes() const { return changes_; }
+    // The next frame is drawn whole.
+    void redrawWhole() { changes_.redrawWhole(); }
+    // Draws the recorded frame into the target, which holds the last frame unless whole:
+    // only the changed rectangles, or everything. Answers the rectangles drawn.
+    const std::vector<PixelRect>& paintFrame(Image& target, bool whole);
+    // The recorded frame, and the same drawn whole into an image of the canvas's size: for
+    // checking that drawing what changed comes out as drawing all.
+    const std::vector<DrawCommand>& lastFrame() const { return last_; }
+    void paintWhole(const std::vector<DrawCommand>& frame, Image& into);
+
     // Raster operations. A point (x, y) covers the pixel whose centre (px + 0.5, py + 0.5)
     // lies in [x, x + 1) x [y, y + 1); integer positions are pixel corners.
     // Fills the viewport with the clear colour.
     void clear();
-    // From now on the graphics remembers what it draws, and a clear of the whole target
-    // in the colour of the last one clears only that. For a target that nobody else
-    // draws on, such as the back buffer, which is cleared for every frame.
-    void trackDamage() {
-        trackDamage_ = true;
-        damage_.forget();
-    }
     // Draws a frame with its handle at (x, y), under colour, alpha and scale (nearest
     // neighbour unless smoothing is on; a negative scale mirrors, a scale of 0 draws nothing).
     void drawImage(const Image& image, float x, float y, int frame = 0);
@@ -95,14 +106,6 @@ class Graphics {
     // The same as drawImage of the sprite's frame under the sprite's colour; the current
     // colour does not apply. Quick when drawn opaque at scale 1, as the stars are.
     void drawSprite(const TintedSprite& sprite, float x, float y);
-    // Many sprites, in order: the same as drawing each in turn, but the target rows of the
-    // next ones are fetched into the cache while one is blended.
-    struct SpritePlacement {
-        const TintedSprite* sprite;
-        float x;
-        float y;
-    };
-    void drawSprites(const std::vector<SpritePlacement>& placements);
     // A line from (x1, y1) to (x2, y2), lineWidth pixels thick across its main direction;
     // the end point is drawn only with drawLastPoint.
     void drawLine(float x1, float y1, float x2, float y2, bool drawLastPoint = true);
@@ -120,14 +123,6 @@ class Graphics {
     void grab(Image& into, int x, int y) const;
 
   private:
-    // A pixel rectangle [x0, x1) x [y0, y1).
-    struct PixelRect {
-        int x0 = 0;
-        int y0 = 0;
-        int x1 = 0;
-        int y1 = 0;
-        bool empty() const { return x0 >= x1 || y0 >= y1; }
-    };
     // Destination columns [x0, x1) that all sample source column src.
     struct Run {
         int src;
@@ -158,16 +153,15 @@ class Graphics {
         bool opaque;
     };
 
+    // The viewport on the target (or, while a frame is recorded, on the canvas).
     PixelRect clipRect() const;
-    // The pixels may no longer be the clear colour.
-    void touched(const PixelRect& rect) {
-        if (trackDamage_) {
-            damage_.mark(rect.x0, rect.y0, rect.x1, rect.y1);
-        }
-    }
+    // A draw under the current state, with its kind, clip and colour.
+    DrawCommand command(DrawCommand::Kind kind) const;
+    // Draws it now, or records it while a frame is recorded.
+    void submit(DrawCommand&& command);
+    // Carries out a draw, clipped further to area.
+    void execute(const DrawCommand& command, const PixelRect& area);
     void fill(const PixelRect& rect, Pixel color);
-    // Clears what the marks cover (and perhaps a little more).
-    void clearMarks(Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.
     struct SpriteCorner {
@@ -178,27 +172,24 @@ class Graphics {
     static SpriteCorner spriteCorner(const TintedSprite& sprite, float x, float y);
     // The state in which sprites blend from what they have prepared.
     bool spritesPrepared() const;
-    void blendSprite(const TintedSprite& sprite, const SpriteCorner& corner, const PixelRect& clip);
-    // Asks for the target rows a sprite will cover to be fetched into the cache.
-    void prefetchSprite(const TintedSprite& sprite, const SpriteCorner& corner,
-                        const PixelRect& clip) const;
-    PixelRect clipped(const PixelRect& rect) const;
-    // Fills the rectangle, clipped, with the current colour under the current alpha; marked
-    // when the caller has marked what it draws already.
-    void fillRect(PixelRect rect, bool marked = false);
+    void blendSprite(const TintedSprite& sprite, int left, int top, const PixelRect& clip);
+    // Fills the rectangle, clipped, with the colour under the alpha and blend of the draw.
+    void fillRect(const DrawCommand& draw, const PixelRect& rect, const PixelRect& clip);
     void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
     // fillRect of a rectangle at most a short row wide.
     void fillNarrow(const PixelRect& rect, Pixel color, int alpha255);
     Pixel currentColor() const;
     int currentAlpha255() const;
-    void drawUnscaled(const Image& image, int frame, int left, int top, const PixelRect& clip);
-    // The destination pixels a frame covers at the current scale, clipped.
-    PixelRect scaledArea(const Image& image, double left, double top, const PixelRect& clip) const;
-    void drawScaled(const Image& image, int frame, double left, double top, const PixelRect& clip);
-    void drawSmooth(const Image& image, int frame, double left, double top, const PixelRect& clip);
+    void drawUnscaled(const DrawCommand& draw, const PixelRect& clip);
+    // The destination pixels a frame covers at the draw's scale.
+    static PixelRect scaledArea(const DrawCommand& draw);
+    void drawScaled(const DrawCommand& draw, const PixelRect& clip);
+    void drawSmooth(const DrawCommand& draw, const PixelRect& clip);
+    void drawLineSteps(const DrawCommand& draw, const PixelRect& clip);
+    void drawGlyphs(const DrawCommand& draw, const PixelRect& clip);
     // Maps the destination columns of a filtered draw to runs; returns the first source
     // column used.
-    int planSmoothColumns(const PixelRect& area, double left, int frameWidth);
+    int planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth);
     void drawSolidRow(Pixel* d, int x0, const pixel_ops::Tint& tint) const;
     void filterRun(SmoothRun& run, int x0);
     void refilterChangedRuns(int py, int x0);
@@ -216,10 +207,16 @@ class Graphics {
     bool smoothing_ = false;
     Pixel clearColor_ = makePixel(0, 0, 0);
     Viewport viewport_;
-    bool trackDamage_ = false;
-    DamageList damage_;
-    Pixel damageColor_ = 0;             // the colour of the last whole clear
-    std::vector<SpriteCorner> corners_; // scratch for drawSprites
+    // The frame being recorded and the last one drawn, with what tells them apart.
+    bool recording_ = false;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    std::vector<DrawCommand> now_;
+    std::vector<DrawCommand> last_;
+    FrameChanges changes_;
+    std::vector<PixelRect> painted_;
+    // Where each band's rectangles start among painted_.
+    std::vector<std::size_t> bandStarts_;
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
     std::vector<SmoothRun> smoothRuns_;

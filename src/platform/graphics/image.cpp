@@ -2,10 +2,16 @@
 #include "platform/graphics/image.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <utility>
 
 namespace platform {
+
+std::uint64_t nextContentRevision() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Image::Image(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
@@ -42,6 +48,7 @@ void Image::copyLayout(const Image& other) {
     opaque_ = other.opaque_;
     frameOpaque_ = other.frameOpaque_;
     rowRuns_ = other.rowRuns_;
+    written_ = true;
 }
 
 Image::Image(const Image& other) {
@@ -94,6 +101,7 @@ void Image::setFrames(int frameWidth, int frameHeight, int frameCount) {
     if (empty()) {
         frameWidth_ = frameHeight_ = frameCount_ = 0;
         framesPerRow_ = 1;
+        written_ = true;
         pixelsChanged();
         return;
     }
@@ -102,6 +110,7 @@ void Image::setFrames(int frameWidth, int frameHeight, int frameCount) {
     framesPerRow_ = width_ / frameWidth_;
     const int fitting = framesPerRow_ * (height_ / frameHeight_);
     frameCount_ = (frameCount <= 0 || frameCount > fitting) ? fitting : frameCount;
+    written_ = true;
     pixelsChanged();
 }
 

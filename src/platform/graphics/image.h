@@ -31,6 +31,9 @@ constexpr int pixelBlue(Pixel p) {
     return static_cast<int>(p & 255);
 }
 
+// A number no picture has had before in this process (images and sprites share them).
+std::uint64_t nextContentRevision();
+
 class Image {
   public:
     Image() = default;
@@ -54,11 +57,13 @@ class Image {
     // Writing access marks what is known of the frames' alpha as out of date.
     Pixel* pixels() {
         runsStale_ = true;
+        written_ = true;
         return data_;
     }
     const Pixel* pixels() const { return data_; }
     Pixel* row(int y) {
         runsStale_ = true;
+        written_ = true;
         return data_ + static_cast<std::ptrdiff_t>(y) * stride_;
     }
     const Pixel* row(int y) const { return data_ + static_cast<std::ptrdiff_t>(y) * stride_; }
@@ -113,6 +118,16 @@ class Image {
     }
     // Works out the frames' alpha anew; the draws do it themselves after pixels were written.
     void pixelsChanged() const;
+    // Tells the image's pictures apart over its life: another number after any writing
+    // access, change of frames or assignment, and never a number another image has had. A
+    // frame drawn from the same image at the same revision shows the same pixels.
+    std::uint64_t revision() const {
+        if (written_) {
+            revision_ = nextContentRevision();
+            written_ = false;
+        }
+        return revision_;
+    }
 
   private:
     void refreshRuns() const {
@@ -131,6 +146,8 @@ class Image {
     int framesPerRow_ = 1;
     int handleX_ = 0;
     int handleY_ = 0;
+    mutable bool written_ = true;
+    mutable std::uint64_t revision_ = 0;
     // What the draws know of the frames' alpha, worked out when first needed after a change.
     mutable bool runsStale_ = false;
     mutable bool opaque_ = false;

@@ -2,7 +2,6 @@
 #include "platform/graphics/tinted_sprite.h"
 
 #include "platform/graphics/pixel_ops.h"
-#include "platform/graphics/prefetch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -111,10 +110,6 @@ void TintedSprite::blendBlock(int y, Pixel* d) const {
 
 void TintedSprite::blendAll(Pixel* d, std::ptrdiff_t stride) const {
     blendBlockRows(d, stride, blocks_.data(), blockWidth_, firstVisibleRow_, endVisibleRow_);
-}
-
-void TintedSprite::prefetch() const {
-    prefetchLines<PrefetchFor::Reading>(blocks_.data(), blocks_.size() * sizeof(std::uint32_t));
 }
 
 } // namespace platform

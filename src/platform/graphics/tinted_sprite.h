@@ -30,6 +30,9 @@ class TintedSprite {
     int visibleEnd() const { return visibleEnd_; }
     // A row blends into a whole block of this many pixels at once.
     int blockWidth() const { return blockWidth_; }
+    // Made once, a sprite keeps its pixels: its number tells it from a sprite made later in
+    // the same place.
+    std::uint64_t revision() const { return revision_; }
 
     // Blends columns [from, to) of row y over d, which holds the target pixels of columns
     // [from, to).
@@ -39,8 +42,6 @@ class TintedSprite {
     // Blends every row's block; d points at the target pixel under the top-left corner,
     // stride pixels on is the next row.
     void blendAll(Pixel* d, std::ptrdiff_t stride) const;
-    // Asks for what a blend reads of the sprite to be fetched into the cache.
-    void prefetch() const;
 
   private:
     struct Row {
@@ -54,6 +55,7 @@ class TintedSprite {
     int green_;
     int blue_;
     int blockWidth_ = 0;
+    std::uint64_t revision_ = nextContentRevision();
     int visibleFirst_ = 0;
     int visibleEnd_ = 0;
     std::vector<Row> rows_;

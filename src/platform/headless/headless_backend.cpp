@@ -35,13 +35,26 @@ Size HeadlessBackend::clientSize() const {
             std::max(0, shape_.height - frameHeight_ - kMenuBarHeight)};
 }
 
-void HeadlessBackend::present(const Image& backBuffer) {
+void HeadlessBackend::present(const Image& backBuffer, const std::vector<PixelRect>& changed) {
     ++framesPresented_;
-    lastFrame_ = backBuffer;
-    lentLast_ = false;
+    lastChanged_ = changed;
+    const bool sameSize =
+        lastFrame_.width() == backBuffer.width() && lastFrame_.height() == backBuffer.height();
+    if (!sameSize || lentLast_) {
+        lastFrame_ = backBuffer;
+        lentLast_ = false;
+        return;
+    }
+    // As a window system does, only what changed is copied to the shown pixels.
+    for (const PixelRect& rect : changed) {
+        const PixelRect r = rect.intersected({0, 0, backBuffer.width(), backBuffer.height()});
+        for (int y = r.y0; y < r.y1; ++y) {
+            std::copy(backBuffer.row(y) + r.x0, backBuffer.row(y) + r.x1, lastFrame_.row(y) + r.x0);
+        }
+    }
 }
 
-bool HeadlessBackend::drawInPlace(const DrawInPlace& draw) {
+bool HeadlessBackend::drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) {
     if (!lendsFrames_) {
         return false;
     }
@@ -53,7 +66,7 @@ bool HeadlessBackend::drawInPlace(const DrawInPlace& draw) {
         lastFrame_ = Image(width, height);
         fresh = true;
     }
-    draw(lastFrame_, fresh);
+    lastChanged_ = draw(lastFrame_, fresh);
     lentLast_ = true;
     ++framesPresented_;
     return true;

@@ -56,21 +56,44 @@ CanvasWidget::CanvasWidget(Platform& platform, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void CanvasWidget::setFrame(const Image& image) {
+QRegion CanvasWidget::regionOf(const std::vector<PixelRect>& rects) const {
+    rects_.clear();
+    for (const PixelRect& r : rects) {
+        rects_.emplace_back(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    }
+    QRegion region;
+    region.setRects(rects_.data(), static_cast<int>(rects_.size()));
+    return region;
+}
+
+void CanvasWidget::setFrame(const Image& image, const std::vector<PixelRect>& changed) {
+    const bool sameFrame = frame_ == &image && !drawnInPlace_;
     frame_ = &image;
     framePending_ = true;
     drawnInPlace_ = false;
-    update();
+    if (sameFrame) {
+        update(regionOf(changed));
+    } else {
+        update();
+    }
 }
 
-bool CanvasWidget::drawInPlace(const Backend::DrawInPlace& draw) {
+bool CanvasWidget::drawInPlace(const Backend::DrawInPlace& draw,
+                               const std::vector<PixelRect>& changed) {
     if (cannotLend_ || !isVisible()) {
         return false;
     }
     draw_ = &draw;
     drawnInPlace_ = false;
-    repaint();
+    drewWhole_ = false;
+    repaint(regionOf(changed));
     draw_ = nullptr;
+    if (drewWhole_) {
+        // Fresh pixels were drawn whole: all of them must reach the screen, not only what
+        // the frame changed.
+        framePending_ = true;
+        update();
+    }
     return drawnInPlace_;
 }
 
@@ -119,6 +142,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
         const bool fresh = fresh_;
         fresh_ = false;
         (*draw_)(shown_, fresh);
+        drewWhole_ = fresh;
         drawnInPlace_ = true;
         framePending_ = false;
         return;

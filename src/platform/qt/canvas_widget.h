@@ -5,7 +5,10 @@
 #include "platform/backend.h"
 #include "platform/graphics/image.h"
 
+#include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 namespace platform {
 
@@ -15,11 +18,13 @@ class CanvasWidget final : public QWidget {
   public:
     CanvasWidget(Platform& platform, QWidget* parent);
 
-    // Shows the image at the next paint; the image must stay alive until the next call.
-    void setFrame(const Image& image);
-    // Paints now, with draw drawing straight into the window's pixels. False, with draw not
-    // called, where the window's pixels are not 32-bit words at our scale.
-    bool drawInPlace(const Backend::DrawInPlace& draw);
+    // Shows the image at the next paint, where it differs from the last one in the changed
+    // rectangles; the image must stay alive until the next call.
+    void setFrame(const Image& image, const std::vector<PixelRect>& changed);
+    // Paints the changed rectangles now, with draw drawing straight into the window's
+    // pixels. False, with draw not called, where the window's pixels are not 32-bit words at
+    // our scale.
+    bool drawInPlace(const Backend::DrawInPlace& draw, const std::vector<PixelRect>& changed);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +34,9 @@ class CanvasWidget final : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // The rectangles as the region the window system is asked to show; rectangles in bands
+    // of rows, as they come, make the region without any sorting or splitting.
+    QRegion regionOf(const std::vector<PixelRect>& rects) const;
     // Points shown_ at the canvas's part of the pixels the painter paints; false where they
     // cannot be drawn in place.
     bool lendPixels(QPainter& painter);
@@ -45,6 +53,9 @@ class CanvasWidget final : public QWidget {
     bool fresh_ = true;
     bool drawnInPlace_ = false;
     bool cannotLend_ = false;
+    // The frame drawn in place went to fresh pixels, so all of them.
+    bool drewWhole_ = false;
+    mutable std::vector<QRect> rects_; // scratch for regionOf
 };
 
 int modifierMask(Qt::KeyboardModifiers modifiers);

@@ -241,14 +241,14 @@ void QtBackend::syncMenu(const MenuModel& menu) {
     }
 }
 
-void QtBackend::present(const Image& backBuffer) {
+void QtBackend::present(const Image& backBuffer, const std::vector<PixelRect>& changed) {
     if (canvas_ != nullptr) {
-        canvas_->setFrame(backBuffer);
+        canvas_->setFrame(backBuffer, changed);
     }
 }
 
-bool QtBackend::drawInPlace(const DrawInPlace& draw) {
-    return canvas_ != nullptr && canvas_->drawInPlace(draw);
+bool QtBackend::drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) {
+    return canvas_ != nullptr && canvas_->drawInPlace(draw, changed);
 }
 
 int QtBackend::messageBox(const std::string& caption, const std::string& text,

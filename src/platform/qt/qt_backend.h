@@ -42,8 +42,8 @@ class QtBackend final : public QObject, public Backend {
     bool windowVisible() const override;
     void activateWindow() override;
     void refreshMenu(const MenuModel& menu) override;
-    void present(const Image& backBuffer) override;
-    bool drawInPlace(const DrawInPlace& draw) override;
+    void present(const Image& backBuffer, const std::vector<PixelRect>& changed) override;
+    bool drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) override;
     int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                    MessageIcon icon) override;
     std::string requestFile(const std::string& title, const std::string& filter, bool save,

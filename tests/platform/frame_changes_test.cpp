@@ -1,5 +1,4 @@
-// A graphics that clears only what the last frame drew leaves the same frames as one that
-// clears everything.
+// Frames drawn only where they changed come out as frames drawn whole.
 #include "platform/graphics/graphics.h"
 
 #include "common/same_pixels.h"
@@ -31,16 +30,23 @@ Image ringPicture() {
     return image;
 }
 
-using Frame = std::function<void(Graphics&, const Image&, int)>;
+struct Pictures {
+    Image picture = ringPicture();
+    TintedSprite sprite{picture, 0, 255, 200, 100};
+};
+
+using Frame = std::function<void(Graphics&, const Pictures&, int)>;
 
 // Every kind of drawing, at a place that moves with the frame number.
 const std::vector<Frame>& frames() {
     static const std::vector<Frame> all = {
-        [](Graphics& g, const Image& picture, int n) {
-            g.drawImage(picture, 3.0f * n, 2.0f);
-            g.drawSprite(TintedSprite(picture, 0, 255, 200, 100), 50.0f - n, 30.0f + n);
+        [](Graphics& g, const Pictures& p, int n) {
+            g.drawImage(p.picture, 3.0f * n, 2.0f);
+            g.drawSprite(p.sprite, 50.0f - n, 30.0f + n);
+            // Still, and moving by less than a pixel.
+            g.drawSprite(p.sprite, 20.0f + 0.1f * n, 30.0f);
         },
-        [](Graphics& g, const Image&, int n) {
+        [](Graphics& g, const Pictures&, int n) {
             g.drawText("Quon", 2.0f + n, 20.0f);
             g.setAlpha(0.5f);
             g.drawRect(10.0f, 10.0f + n, 30.0f, 7.0f);
@@ -50,25 +56,25 @@ const std::vector<Frame>& frames() {
             g.drawLine(5.0f + n, 47.0f, 5.0f + n, 0.0f);
             g.setLineWidth(1.0f);
         },
-        [](Graphics& g, const Image& picture, int n) {
+        [](Graphics& g, const Pictures& p, int n) {
             g.setScale(3.5f, -2.0f);
-            g.drawImage(picture, 10.0f + n, 40.0f);
+            g.drawImage(p.picture, 10.0f + n, 40.0f);
             g.setSmoothing(true);
             g.setScale(9.0f + n, 9.0f + n);
-            g.drawImage(picture, 20.0f, -10.0f);
+            g.drawImage(p.picture, 20.0f, -10.0f);
             g.setSmoothing(false);
             g.setScale(1.0f, 1.0f);
         },
-        [](Graphics& g, const Image& picture, int n) {
+        [](Graphics& g, const Pictures& p, int n) {
             // Partly off the target, then a part cleared in another colour.
-            g.drawImage(picture, -4.0f, 44.0f - n);
+            g.drawImage(p.picture, -4.0f, 44.0f - n);
             g.setViewport(30, 5, 20, 12);
             g.setClearColor(0, 90, 0);
             g.clear();
             g.setViewport(0, 0, kWidth, kHeight);
             g.setClearColor(0, 0, 0);
         },
-        [](Graphics& g, const Image&, int n) {
+        [](Graphics& g, const Pictures&, int n) {
             // A frame in another clear colour, then back.
             g.setClearColor(20, 0, 40 + n);
             g.clear();
@@ -79,33 +85,33 @@ const std::vector<Frame>& frames() {
     return all;
 }
 
-class DamageTracking : public ::testing::Test {
+class FrameChangesTest : public ::testing::Test {
   protected:
-    DamageTracking()
-        : picture(ringPicture()), tracked(kWidth, kHeight), whole(kWidth, kHeight),
-          trackedGraphics(tracked), wholeGraphics(whole) {
-        trackedGraphics.trackDamage();
+    FrameChangesTest()
+        : changed(kWidth, kHeight), whole(kWidth, kHeight), changedGraphics(changed),
+          wholeGraphics(whole) {}
+
+    // Draws frame `index` both ways: recorded and painted where it changed, and at once.
+    void drawFrame(std::size_t index, int n) {
+        changedGraphics.beginFrame(kWidth, kHeight);
+        changedGraphics.clear();
+        frames()[index](changedGraphics, pictures, n);
+        changedGraphics.endFrame();
+        changedGraphics.paintFrame(*target, false);
+        wholeGraphics.clear();
+        frames()[index](wholeGraphics, pictures, n);
     }
 
-    // Draws frame `index` in both, after a clear (a viewport of nothing when unseen).
-    void drawFrame(std::size_t index, int n, bool seen = true) {
-        for (Graphics* g : {&trackedGraphics, &wholeGraphics}) {
-            g->setViewport(0, 0, seen ? kWidth : 0, seen ? kHeight : 0);
-            g->clear();
-            frames()[index](*g, picture, n);
-            g->setViewport(0, 0, kWidth, kHeight);
-        }
-    }
-
-    Image picture;
-    Image tracked;
+    Pictures pictures;
+    Image changed;
     Image whole;
-    Graphics trackedGraphics;
+    Image* target = &changed;
+    Graphics changedGraphics;
     Graphics wholeGraphics;
 };
 
-TEST_F(DamageTracking, EveryFrameMatchesAWholeClear) {
-    tracked.fill(makePixel(255, 0, 255));
+TEST_F(FrameChangesTest, EveryFrameMatchesOneDrawnWhole) {
+    changed.fill(makePixel(255, 0, 255));
     whole.fill(makePixel(255, 0, 255));
     int n = 0;
     // Each kind of frame after each other, so that every one leaves its pixels behind.
@@ -114,7 +120,7 @@ TEST_F(DamageTracking, EveryFrameMatchesAWholeClear) {
             drawFrame(earlier, n++);
             drawFrame(later, n++);
             SCOPED_TRACE("frame " + std::to_string(later) + " after " + std::to_string(earlier));
-            testing_support::expectSamePixels(tracked, whole);
+            testing_support::expectSamePixels(changed, whole);
             if (HasFailure()) {
                 return;
             }
@@ -122,26 +128,59 @@ TEST_F(DamageTracking, EveryFrameMatchesAWholeClear) {
     }
 }
 
-TEST_F(DamageTracking, UnseenFramesKeepWhatIsStillToBeCleared) {
-    drawFrame(0, 1);
-    drawFrame(1, 2, false);
-    drawFrame(2, 3, false);
-    drawFrame(3, 4);
-    testing_support::expectSamePixels(tracked, whole);
+TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAMoveOnlyItsPlaces) {
+    drawFrame(0, 4);
+    drawFrame(0, 4);
+    EXPECT_TRUE(changedGraphics.changes().rects().empty());
+    // Moved by a tenth of a pixel, the still sprite covers the same pixels.
+    drawFrame(0, 5);
+    long long area = 0;
+    for (const PixelRect& r : changedGraphics.changes().rects()) {
+        area += r.area();
+    }
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, kWidth * kHeight / 2);
+    testing_support::expectSamePixels(changed, whole);
 }
 
-TEST_F(DamageTracking, ANewTargetIsClearedWhole) {
+TEST_F(FrameChangesTest, APictureDrawnAgainAfterItsPixelsChangedIsDrawnAgain) {
     drawFrame(0, 1);
-    Image fresh(kWidth, kHeight);
-    fresh.fill(makePixel(255, 255, 255));
-    Image freshWhole = fresh;
-    trackedGraphics.setTarget(fresh);
-    wholeGraphics.setTarget(freshWhole);
+    pictures.picture.setPixel(3, 3, makePixel(0, 255, 0));
+    drawFrame(0, 1);
+    EXPECT_FALSE(changedGraphics.changes().rects().empty());
+    testing_support::expectSamePixels(changed, whole);
+}
+
+TEST_F(FrameChangesTest, AfterRedrawWholeAnUnknownTargetGetsTheWholeFrame) {
+    drawFrame(1, 1);
+    changed.fill(makePixel(255, 255, 255));
+    changedGraphics.redrawWhole();
+    drawFrame(1, 1);
+    EXPECT_TRUE(changedGraphics.changes().whole());
+    testing_support::expectSamePixels(changed, whole);
+}
+
+TEST_F(FrameChangesTest, TheChangedRectanglesLieInBandsWithoutTouching) {
+    // What a window system's region is built from: rows of a band alike, left to right.
+    drawFrame(0, 1);
     drawFrame(1, 2);
-    testing_support::expectSamePixels(fresh, freshWhole);
+    drawFrame(0, 9);
+    const std::vector<PixelRect>& rects = changedGraphics.changes().rects();
+    ASSERT_FALSE(rects.empty());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const PixelRect& r = rects[i];
+        EXPECT_FALSE(r.empty());
+        EXPECT_EQ(r.y0 % FrameChanges::kBandHeight, 0);
+        if (i > 0 && rects[i - 1].y0 == r.y0) {
+            EXPECT_EQ(rects[i - 1].y1, r.y1);
+            EXPECT_LT(rects[i - 1].x1, r.x0);
+        } else if (i > 0) {
+            EXPECT_LE(rects[i - 1].y1, r.y0);
+        }
+    }
 }
 
-TEST_F(DamageTracking, AViewInAWiderImageGetsTheSameFramesAndLeavesTheRestAlone) {
+TEST_F(FrameChangesTest, AViewInAWiderImageGetsTheSameFramesAndLeavesTheRestAlone) {
     // The shown pixels of a window: our part of rows that go on beyond it.
     constexpr int kStride = kWidth + 13;
     constexpr Pixel kOutside = 0xFF00FF00u;
@@ -149,7 +188,8 @@ TEST_F(DamageTracking, AViewInAWiderImageGetsTheSameFramesAndLeavesTheRestAlone)
     Image view = Image::view(window.data(), kWidth, kHeight, kStride);
     view.fill(makePixel(255, 0, 255));
     whole.fill(makePixel(255, 0, 255));
-    trackedGraphics.setTarget(view);
+    target = &view;
+    changedGraphics.redrawWhole();
     int n = 0;
     for (std::size_t later = 0; later < frames().size(); ++later) {
         for (std::size_t earlier = 0; earlier < frames().size(); ++earlier) {
