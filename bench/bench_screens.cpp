@@ -70,9 +70,10 @@ void titleFrames(benchmark::State& state, int stage, const Hold& hold) {
     }
 }
 
-// The first flight, when a third is drawn 45 times its size.
+// The first flight, when a third is drawn about 45 times its size: two of its frames in
+// turn, so that every frame draws all of it anew.
 void holdFirstFlight(game::TitleSequence& title) {
-    title.stageFrames = 5;
+    title.stageFrames = title.stageFrames == 5 ? 6 : 5;
 }
 
 // The typing, which goes on while its stage is held.

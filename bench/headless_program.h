@@ -21,10 +21,16 @@ class HeadlessProgram {
         program->startUp();
     }
 
-    // One paint request of the canvas, handled by the main loop.
+    // The next frame the frame timer brings, as in the running game: drawn and presented
+    // where it changed.
     void frame() {
-        platform_->canvasPaint();
-        program->iterate();
+        auto& backend = static_cast<platform::HeadlessBackend&>(platform_->backend());
+        auto& clock = static_cast<platform::TestClock&>(platform_->clock());
+        const int shown = backend.framesPresented();
+        clock.advance(kFrameMillis);
+        while (backend.framesPresented() == shown) {
+            program->iterate();
+        }
     }
 
     std::unique_ptr<shell::Program> program;
@@ -33,6 +39,7 @@ class HeadlessProgram {
     platform::Platform& platform() { return *platform_; }
 
   private:
+    static constexpr int kFrameMillis = 17;
     std::unique_ptr<platform::Platform> platform_;
 };
 

@@ -103,7 +103,7 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
         [&](platform::Image& shown, bool fresh) -> const std::vector<platform::PixelRect>& {
             return graphics_.paintFrame(shown, fresh);
         },
-        graphics_.changes().rects());
+        graphics_.changes().presented());
     if (lent) {
         backBufferHoldsLast_ = false;
         frameShown();

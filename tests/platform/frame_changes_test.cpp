@@ -131,11 +131,11 @@ TEST_F(FrameChangesTest, EveryFrameMatchesOneDrawnWhole) {
 TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAMoveOnlyItsPlaces) {
     drawFrame(0, 4);
     drawFrame(0, 4);
-    EXPECT_TRUE(changedGraphics.changes().rects().empty());
+    EXPECT_TRUE(changedGraphics.changes().painted().empty());
     // Moved by a tenth of a pixel, the still sprite covers the same pixels.
     drawFrame(0, 5);
     long long area = 0;
-    for (const PixelRect& r : changedGraphics.changes().rects()) {
+    for (const PixelRect& r : changedGraphics.changes().painted()) {
         area += r.area();
     }
     EXPECT_GT(area, 0);
@@ -147,7 +147,7 @@ TEST_F(FrameChangesTest, APictureDrawnAgainAfterItsPixelsChangedIsDrawnAgain) {
     drawFrame(0, 1);
     pictures.picture.setPixel(3, 3, makePixel(0, 255, 0));
     drawFrame(0, 1);
-    EXPECT_FALSE(changedGraphics.changes().rects().empty());
+    EXPECT_FALSE(changedGraphics.changes().painted().empty());
     testing_support::expectSamePixels(changed, whole);
 }
 
@@ -160,23 +160,34 @@ TEST_F(FrameChangesTest, AfterRedrawWholeAnUnknownTargetGetsTheWholeFrame) {
     testing_support::expectSamePixels(changed, whole);
 }
 
-TEST_F(FrameChangesTest, TheChangedRectanglesLieInBandsWithoutTouching) {
+TEST_F(FrameChangesTest, TheRectanglesLieInBandsWithoutTouchingAndThePresentedOneCoversThem) {
     // What a window system's region is built from: rows of a band alike, left to right.
     drawFrame(0, 1);
     drawFrame(1, 2);
     drawFrame(0, 9);
-    const std::vector<PixelRect>& rects = changedGraphics.changes().rects();
-    ASSERT_FALSE(rects.empty());
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const PixelRect& r = rects[i];
-        EXPECT_FALSE(r.empty());
-        EXPECT_EQ(r.y0 % FrameChanges::kBandHeight, 0);
-        if (i > 0 && rects[i - 1].y0 == r.y0) {
-            EXPECT_EQ(rects[i - 1].y1, r.y1);
-            EXPECT_LT(rects[i - 1].x1, r.x0);
-        } else if (i > 0) {
-            EXPECT_LE(rects[i - 1].y1, r.y0);
+    const FrameChanges& changes = changedGraphics.changes();
+    const auto checkBands = [](const std::vector<PixelRect>& rects, int bandHeight) {
+        ASSERT_FALSE(rects.empty());
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const PixelRect& r = rects[i];
+            EXPECT_FALSE(r.empty());
+            EXPECT_EQ(r.y0 % bandHeight, 0);
+            if (i > 0 && rects[i - 1].y0 == r.y0) {
+                EXPECT_EQ(rects[i - 1].y1, r.y1);
+                EXPECT_LT(rects[i - 1].x1, r.x0);
+            } else if (i > 0) {
+                EXPECT_LE(rects[i - 1].y1, r.y0);
+            }
         }
+    };
+    checkBands(changes.painted(), FrameChanges::kPainted.height);
+    ASSERT_EQ(changes.presented().size(), 1u);
+    for (const PixelRect& painted : changes.painted()) {
+        long long covered = 0;
+        for (const PixelRect& shown : changes.presented()) {
+            covered += painted.intersected(shown).area();
+        }
+        EXPECT_EQ(covered, painted.area());
     }
 }
 

@@ -6,7 +6,6 @@
 #include "platform/graphics/pixel_rect.h"
 #include "platform/graphics/tinted_sprite.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -49,7 +48,5 @@ struct DrawCommand {
 
     bool operator==(const DrawCommand&) const = default;
 };
-
-std::size_t hashOf(const DrawCommand& command);
 
 } // namespace platform

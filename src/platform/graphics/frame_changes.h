@@ -1,7 +1,7 @@
 // The one place that knows what a frame changed: it compares the draws of the frame being
-// drawn with the last one's, and answers the rectangles to draw again and present. A draw
-// that only the new frame or only the last one has (a star that moved, a letter typed, a
-// text that changed) changes the pixels it covers; a draw both have, in the same order
+// drawn with the last one's, and answers the rectangles to draw again and to present. A
+// draw that only the new frame or only the last one has (a star that moved, a letter typed,
+// a text that changed) changes the pixels it covers; a draw both have, in the same order
 // among the others, changes nothing. Everything is drawn again when the last frame is not
 // known: at the start, after a change of size, an expose, a change of screen or frames
 // that nobody saw.
@@ -10,57 +10,67 @@
 #include "platform/graphics/draw_command.h"
 #include "platform/graphics/pixel_rect.h"
 
-#include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace platform {
 
 class FrameChanges {
   public:
-    // Rows of the canvas are gathered in bands this high: a band's changes become one
-    // rectangle per stretch of changed columns, and all of a band's rectangles have its rows.
-    static constexpr int kBandHeight = 16;
-    // Neighbouring stretches this close are drawn and presented as one: a rectangle more
-    // costs the window system more than this many columns of a band.
-    static constexpr int kJoinGap = 48;
+    // The changed pixels are gathered in bands of rows this high: each band's changes
+    // become one rectangle per stretch of changed columns, with all of the band's rows.
+    // Stretches closer than the gap are joined.
+    struct Banding {
+        int height;
+        int gap;
+    };
+    // What is drawn again: close around the changes, since every pixel of it is cleared
+    // and drawn.
+    static constexpr Banding kPainted{8, 16};
 
     // The next frame is drawn whole.
     void redrawWhole() { whole_ = true; }
-    bool wholeDue() const { return whole_; }
 
     // Compares the draws of the new frame with the last one's, both on a canvas of this
-    // size; afterwards rects() holds what the new frame changed.
+    // size; afterwards the rectangles tell what the new frame changed.
     void compare(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now,
                  int width, int height);
-    // The changed rectangles, in bands from the top, left to right in a band; they do not
-    // touch or overlap.
-    const std::vector<PixelRect>& rects() const { return rects_; }
-    // Whether the rectangles are the whole canvas.
+    // The rectangles to draw again, in bands from the top, left to right in a band,
+    // neither touching nor overlapping.
+    const std::vector<PixelRect>& painted() const { return painted_; }
+    // What to present: the one rectangle around them all, or none. Qt and the X server
+    // take longer over each rectangle of a region than over copying the pixels between
+    // them: a frame of the stars in thirty rectangles costs both more than the whole frame.
+    const std::vector<PixelRect>& presented() const { return presented_; }
+    // Whether they are the whole canvas.
     bool whole() const { return wholeNow_; }
 
   private:
-    struct Span {
-        int x0;
-        int x1;
+    // The band spans of the changed areas, into rectangles.
+    class Bands {
+      public:
+        void start(Banding banding, int height);
+        void add(const PixelRect& area);
+        // Answers the area of the rectangles.
+        long long gather(std::vector<PixelRect>& into);
+
+      private:
+        struct Span {
+            int x0;
+            int x1;
+        };
+        Banding banding_{1, 0};
+        int height_ = 0;
+        std::vector<std::vector<Span>> spans_;
     };
 
     void matchDraws(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now);
-    // The first of last's draws at or after from that equals draw and is not matched yet;
-    // last.size() when there is none.
-    std::size_t findLater(const std::vector<DrawCommand>& last, const DrawCommand& draw,
-                          std::size_t from);
-    void markChanged(const PixelRect& bounds);
-    void gatherRects(int width, int height);
+    void markChanged(const PixelRect& bounds) { changed_.add(bounds); }
 
     bool whole_ = true;
     bool wholeNow_ = true;
-    std::vector<PixelRect> rects_;
-    std::vector<std::vector<Span>> bands_;
-    // Scratch for matching: which of the last frame's draws are matched, and the last
-    // frame's draws by their hash.
-    std::vector<unsigned char> matched_;
-    std::vector<std::pair<std::size_t, std::size_t>> byHash_;
+    Bands changed_;
+    std::vector<PixelRect> painted_;
+    std::vector<PixelRect> presented_;
 };
 
 } // namespace platform

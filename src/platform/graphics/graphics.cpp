@@ -206,38 +206,37 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
     const PixelRect canvas{0, 0, std::min(canvasWidth_, target.width()),
                            std::min(canvasHeight_, target.height())};
     if (whole || changes_.whole()) {
-        painted_.assign(1, canvas);
+        wholeCanvas_.assign(1, canvas);
         for (const DrawCommand& draw : now_) {
             execute(draw, canvas);
         }
-    } else {
-        painted_ = changes_.rects();
-        // The rectangles lie in bands of rows, and each draw is carried out in the
-        // rectangles of the bands it reaches, in the frame's order.
-        const std::size_t bands =
-            static_cast<std::size_t>(canvasHeight_ / FrameChanges::kBandHeight + 1);
-        bandStarts_.assign(bands + 1, painted_.size());
-        for (std::size_t i = painted_.size(); i-- > 0;) {
-            bandStarts_[static_cast<std::size_t>(painted_[i].y0 / FrameChanges::kBandHeight)] = i;
-        }
-        for (std::size_t band = bands; band-- > 0;) {
-            bandStarts_[band] = std::min(bandStarts_[band], bandStarts_[band + 1]);
-        }
-        for (const DrawCommand& draw : now_) {
-            const auto first = static_cast<std::size_t>(draw.bounds.y0 / FrameChanges::kBandHeight);
-            const auto end = std::min(
-                static_cast<std::size_t>((draw.bounds.y1 - 1) / FrameChanges::kBandHeight) + 1,
-                bands);
-            for (std::size_t i = bandStarts_[first]; i < bandStarts_[end]; ++i) {
-                const PixelRect& rect = painted_[i];
-                if (rect.intersects(draw.bounds)) {
-                    execute(draw, rect.intersected(canvas));
-                }
+        std::swap(last_, now_);
+        return wholeCanvas_;
+    }
+    // The rectangles lie in bands of rows; each draw is carried out in the rectangles of
+    // the bands it reaches, in the frame's order.
+    const std::vector<PixelRect>& rects = changes_.painted();
+    const int bandHeight = FrameChanges::kPainted.height;
+    const auto bands = static_cast<std::size_t>(canvasHeight_ / bandHeight + 1);
+    bandStarts_.assign(bands + 1, rects.size());
+    for (std::size_t i = rects.size(); i-- > 0;) {
+        bandStarts_[static_cast<std::size_t>(rects[i].y0 / bandHeight)] = i;
+    }
+    for (std::size_t band = bands; band-- > 0;) {
+        bandStarts_[band] = std::min(bandStarts_[band], bandStarts_[band + 1]);
+    }
+    for (const DrawCommand& draw : now_) {
+        const auto first = static_cast<std::size_t>(draw.bounds.y0 / bandHeight);
+        const auto end =
+            std::min(static_cast<std::size_t>((draw.bounds.y1 - 1) / bandHeight) + 1, bands);
+        for (std::size_t i = bandStarts_[first]; i < bandStarts_[end]; ++i) {
+            if (rects[i].intersects(draw.bounds)) {
+                execute(draw, rects[i].intersected(canvas));
             }
         }
     }
     std::swap(last_, now_);
-    return painted_;
+    return changes_.presented();
 }
 
 void Graphics::paintWhole(const std::vector<DrawCommand>& frame, Image& into) {

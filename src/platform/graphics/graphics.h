@@ -84,7 +84,7 @@ class Graphics {
     // The next frame is drawn whole.
     void redrawWhole() { changes_.redrawWhole(); }
     // Draws the recorded frame into the target, which holds the last frame unless whole:
-    // only the changed rectangles, or everything. Answers the rectangles drawn.
+    // only the changed rectangles, or everything. Answers the rectangles to present.
     const std::vector<PixelRect>& paintFrame(Image& target, bool whole);
     // The recorded frame, and the same drawn whole into an image of the canvas's size: for
     // checking that drawing what changed comes out as drawing all.
@@ -214,8 +214,8 @@ class Graphics {
     std::vector<DrawCommand> now_;
     std::vector<DrawCommand> last_;
     FrameChanges changes_;
-    std::vector<PixelRect> painted_;
-    // Where each band's rectangles start among painted_.
+    std::vector<PixelRect> wholeCanvas_;
+    // Where each band's rectangles start among the painted ones.
     std::vector<std::size_t> bandStarts_;
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
