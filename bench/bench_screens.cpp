@@ -73,7 +73,8 @@ void titleFrames(benchmark::State& state, int stage, const Hold& hold) {
 // The first flight, when a third is drawn about 45 times its size: two of its frames in
 // turn, so that every frame draws all of it anew.
 void holdFirstFlight(game::TitleSequence& title) {
-    title.stageFrames = title.stageFrames == 5 ? 6 : 5;
+    static int frames = 0;
+    title.stageFrames = 5 + (++frames % 2);
 }
 
 // The typing, which goes on while its stage is held.

@@ -160,34 +160,24 @@ TEST_F(FrameChangesTest, AfterRedrawWholeAnUnknownTargetGetsTheWholeFrame) {
     testing_support::expectSamePixels(changed, whole);
 }
 
-TEST_F(FrameChangesTest, TheRectanglesLieInBandsWithoutTouchingAndThePresentedOneCoversThem) {
-    // What a window system's region is built from: rows of a band alike, left to right.
+TEST_F(FrameChangesTest, TheRectanglesKeepToBandsWithoutOverlappingAndThePresentedOneCoversThem) {
     drawFrame(0, 1);
     drawFrame(1, 2);
     drawFrame(0, 9);
     const FrameChanges& changes = changedGraphics.changes();
-    const auto checkBands = [](const std::vector<PixelRect>& rects, int bandHeight) {
-        ASSERT_FALSE(rects.empty());
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            const PixelRect& r = rects[i];
-            EXPECT_FALSE(r.empty());
-            EXPECT_EQ(r.y0 % bandHeight, 0);
-            if (i > 0 && rects[i - 1].y0 == r.y0) {
-                EXPECT_EQ(rects[i - 1].y1, r.y1);
-                EXPECT_LT(rects[i - 1].x1, r.x0);
-            } else if (i > 0) {
-                EXPECT_LE(rects[i - 1].y1, r.y0);
-            }
-        }
-    };
-    checkBands(changes.painted(), FrameChanges::kPainted.height);
+    const std::vector<PixelRect>& rects = changes.painted();
+    ASSERT_FALSE(rects.empty());
     ASSERT_EQ(changes.presented().size(), 1u);
-    for (const PixelRect& painted : changes.painted()) {
-        long long covered = 0;
-        for (const PixelRect& shown : changes.presented()) {
-            covered += painted.intersected(shown).area();
+    const int band = FrameChanges::kPainted.height;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const PixelRect& r = rects[i];
+        EXPECT_FALSE(r.empty());
+        EXPECT_EQ(r.y0 % band, 0);
+        EXPECT_TRUE(r.y1 % band == 0 || r.y1 == kHeight);
+        EXPECT_EQ(r.intersected(changes.presented().front()), r);
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(r.intersects(rects[j])) << i << " and " << j;
         }
-        EXPECT_EQ(covered, painted.area());
     }
 }
 

@@ -14,7 +14,7 @@ constexpr std::size_t kLookAhead = 64;
 
 // A share of the canvas beyond which one whole rectangle is quicker than many.
 constexpr long long kWholeShareNumerator = 1;
-constexpr long long kWholeShareDenominator = 2;
+constexpr long long kWholeShareDenominator = 3;
 
 // Draws of the same picture, or of sprites: the same thing drawn elsewhere or otherwise.
 bool replaces(const DrawCommand& a, const DrawCommand& b) {
@@ -38,11 +38,11 @@ void FrameChanges::compare(const std::vector<DrawCommand>& last,
     wholeNow_ = whole_;
     whole_ = false;
     if (!wholeNow_) {
+        wholeArea_ =
+            static_cast<long long>(width) * height * kWholeShareNumerator / kWholeShareDenominator;
         changed_.start(kPainted, height);
         matchDraws(last, now);
-        const long long area = changed_.gather(painted_);
-        wholeNow_ = area * kWholeShareDenominator >=
-                    static_cast<long long>(width) * height * kWholeShareNumerator;
+        wholeNow_ = wholeNow_ || changed_.gather(painted_) >= wholeArea_;
     }
     if (wholeNow_) {
         painted_.assign(1, {0, 0, width, height});
@@ -67,6 +67,9 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
     // pixel no change touches are the same in both frames and come in the same order.
     std::size_t next = 0;
     for (const DrawCommand& draw : now) {
+        if (wholeNow_) {
+            return;
+        }
         if (next < last.size() && last[next] == draw) {
             ++next;
             continue;
@@ -95,6 +98,14 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
     }
 }
 
+void FrameChanges::markChanged(const PixelRect& bounds) {
+    // One change as large as that (the title's zoom) is drawn whole at once.
+    if (bounds.area() >= wholeArea_) {
+        wholeNow_ = true;
+    }
+    changed_.add(bounds);
+}
+
 void FrameChanges::Bands::start(Banding banding, int height) {
     banding_ = banding;
     height_ = height;
@@ -117,29 +128,45 @@ void FrameChanges::Bands::add(const PixelRect& area) {
 
 long long FrameChanges::Bands::gather(std::vector<PixelRect>& into) {
     long long area = 0;
+    // The rectangles that reach down to the band, left to right: a stretch of the same
+    // columns lengthens one, so that a large change (the title's zoom) is drawn in a few
+    // tall rectangles instead of band by band.
+    open_.clear();
     for (std::size_t band = 0; band < spans_.size(); ++band) {
         std::vector<Span>& spans = spans_[band];
-        if (spans.empty()) {
-            continue;
-        }
-        std::sort(spans.begin(), spans.end(),
-                  [](const Span& a, const Span& b) { return a.x0 < b.x0; });
         const int y0 = static_cast<int>(band) * banding_.height;
         const int y1 = std::min(y0 + banding_.height, height_);
+        std::sort(spans.begin(), spans.end(),
+                  [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+        reaching_.clear();
+        std::size_t above = 0;
         const auto emit = [&](const Span& s) {
-            into.push_back({s.x0, y0, s.x1, y1});
-            area += into.back().area();
-        };
-        Span joined = spans.front();
-        for (const Span& s : spans) {
-            if (s.x0 <= joined.x1 + banding_.gap) {
-                joined.x1 = std::max(joined.x1, s.x1);
-            } else {
-                emit(joined);
-                joined = s;
+            area += static_cast<long long>(s.x1 - s.x0) * (y1 - y0);
+            while (above < open_.size() && into[open_[above]].x0 < s.x0) {
+                ++above;
             }
+            if (above < open_.size() && into[open_[above]].x0 == s.x0 &&
+                into[open_[above]].x1 == s.x1) {
+                into[open_[above]].y1 = y1;
+                reaching_.push_back(open_[above]);
+                return;
+            }
+            reaching_.push_back(into.size());
+            into.push_back({s.x0, y0, s.x1, y1});
+        };
+        if (!spans.empty()) {
+            Span joined = spans.front();
+            for (const Span& s : spans) {
+                if (s.x0 <= joined.x1 + banding_.gap) {
+                    joined.x1 = std::max(joined.x1, s.x1);
+                } else {
+                    emit(joined);
+                    joined = s;
+                }
+            }
+            emit(joined);
         }
-        emit(joined);
+        std::swap(open_, reaching_);
     }
     return area;
 }

@@ -34,8 +34,8 @@ class FrameChanges {
     // size; afterwards the rectangles tell what the new frame changed.
     void compare(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now,
                  int width, int height);
-    // The rectangles to draw again, in bands from the top, left to right in a band,
-    // neither touching nor overlapping.
+    // The rectangles to draw again, neither touching nor overlapping; each starts and ends
+    // on a band's rows (or the canvas's end).
     const std::vector<PixelRect>& painted() const { return painted_; }
     // What to present: the one rectangle around them all, or none. Qt and the X server
     // take longer over each rectangle of a region than over copying the pixels between
@@ -61,13 +61,18 @@ class FrameChanges {
         Banding banding_{1, 0};
         int height_ = 0;
         std::vector<std::vector<Span>> spans_;
+        // Scratch for gather: rectangles reaching down to the band and past it.
+        std::vector<std::size_t> open_;
+        std::vector<std::size_t> reaching_;
     };
 
     void matchDraws(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now);
-    void markChanged(const PixelRect& bounds) { changed_.add(bounds); }
+    void markChanged(const PixelRect& bounds);
 
     bool whole_ = true;
     bool wholeNow_ = true;
+    // The changed area from which the whole canvas is drawn.
+    long long wholeArea_ = 0;
     Bands changed_;
     std::vector<PixelRect> painted_;
     std::vector<PixelRect> presented_;

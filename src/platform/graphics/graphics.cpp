@@ -131,8 +131,9 @@ int Graphics::currentAlpha255() const {
     return alpha_ >= 1.0f ? 255 : static_cast<int>(std::lround(alpha_ * 255.0f));
 }
 
-DrawCommand Graphics::command(DrawCommand::Kind kind) const {
-    DrawCommand draw;
+DrawCommand& Graphics::command(DrawCommand::Kind kind) {
+    // Made where it is kept: a frame records hundreds of draws.
+    DrawCommand& draw = recording_ ? now_.emplace_back() : (single_ = DrawCommand{});
     draw.kind = kind;
     draw.blend = blend_;
     draw.color = currentColor();
@@ -141,16 +142,17 @@ DrawCommand Graphics::command(DrawCommand::Kind kind) const {
     return draw;
 }
 
-void Graphics::submit(DrawCommand&& draw) {
+void Graphics::submit(DrawCommand& draw) {
     draw.bounds = draw.bounds.intersected(draw.clip);
-    if (draw.bounds.empty()) {
-        return;
-    }
     if (recording_) {
-        now_.push_back(std::move(draw));
+        if (draw.bounds.empty()) {
+            now_.pop_back();
+        }
         return;
     }
-    execute(draw, draw.clip);
+    if (!draw.bounds.empty()) {
+        execute(draw, draw.clip);
+    }
 }
 
 void Graphics::execute(const DrawCommand& draw, const PixelRect& area) {
@@ -213,25 +215,33 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
         std::swap(last_, now_);
         return wholeCanvas_;
     }
-    // The rectangles lie in bands of rows; each draw is carried out in the rectangles of
-    // the bands it reaches, in the frame's order.
+    // Each draw is carried out, in the frame's order, in every rectangle it reaches; the
+    // rectangles are found through the bands of rows they lie in.
     const std::vector<PixelRect>& rects = changes_.painted();
     const int bandHeight = FrameChanges::kPainted.height;
     const auto bands = static_cast<std::size_t>(canvasHeight_ / bandHeight + 1);
-    bandStarts_.assign(bands + 1, rects.size());
-    for (std::size_t i = rects.size(); i-- > 0;) {
-        bandStarts_[static_cast<std::size_t>(rects[i].y0 / bandHeight)] = i;
+    bandRects_.resize(bands);
+    for (std::vector<std::size_t>& band : bandRects_) {
+        band.clear();
     }
-    for (std::size_t band = bands; band-- > 0;) {
-        bandStarts_[band] = std::min(bandStarts_[band], bandStarts_[band + 1]);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (int band = rects[i].y0 / bandHeight; band * bandHeight < rects[i].y1; ++band) {
+            bandRects_[static_cast<std::size_t>(band)].push_back(i);
+        }
     }
-    for (const DrawCommand& draw : now_) {
-        const auto first = static_cast<std::size_t>(draw.bounds.y0 / bandHeight);
+    // The last draw carried out in each rectangle: a tall one is met in several bands.
+    drawnLast_.assign(rects.size(), now_.size());
+    for (std::size_t d = 0; d < now_.size(); ++d) {
+        const DrawCommand& draw = now_[d];
         const auto end =
             std::min(static_cast<std::size_t>((draw.bounds.y1 - 1) / bandHeight) + 1, bands);
-        for (std::size_t i = bandStarts_[first]; i < bandStarts_[end]; ++i) {
-            if (rects[i].intersects(draw.bounds)) {
-                execute(draw, rects[i].intersected(canvas));
+        for (auto band = static_cast<std::size_t>(draw.bounds.y0 / bandHeight); band < end;
+             ++band) {
+            for (const std::size_t i : bandRects_[band]) {
+                if (drawnLast_[i] != d && rects[i].intersects(draw.bounds)) {
+                    drawnLast_[i] = d;
+                    execute(draw, rects[i].intersected(canvas));
+                }
             }
         }
     }
@@ -273,12 +283,12 @@ void Graphics::fill(const PixelRect& rect, Pixel color) {
 }
 
 void Graphics::clear() {
-    DrawCommand draw = command(DrawCommand::Kind::Clear);
+    DrawCommand& draw = command(DrawCommand::Kind::Clear);
     draw.color = clearColor_ | 0xFF000000u;
     draw.alpha = 255;
     draw.blend = BlendMode::Solid;
     draw.bounds = draw.clip;
-    submit(std::move(draw));
+    submit(draw);
 }
 
 void Graphics::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
@@ -333,7 +343,7 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
         !finite(y) || !finite(scaleX_) || !finite(scaleY_)) {
         return;
     }
-    DrawCommand draw = command(DrawCommand::Kind::Image);
+    DrawCommand& draw = command(DrawCommand::Kind::Image);
     draw.image = &image;
     draw.revision = image.revision();
     draw.frame = frame;
@@ -349,7 +359,7 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
         draw.smoothing = smoothing_;
     }
     draw.bounds = scaledArea(draw);
-    submit(std::move(draw));
+    submit(draw);
 }
 
 Image Graphics::sampled(const Image& image, float x, float y, int frame) const {
@@ -394,7 +404,7 @@ void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
     if (!corner.valid) {
         return;
     }
-    DrawCommand draw = command(DrawCommand::Kind::Sprite);
+    DrawCommand& draw = command(DrawCommand::Kind::Sprite);
     // The sprite brings its own colour.
     draw.color = 0;
     draw.sprite = &sprite;
@@ -405,7 +415,7 @@ void Graphics::drawSprite(const TintedSprite& sprite, float x, float y) {
         corner.left + sprite.visibleFirst(), corner.top, corner.left + sprite.visibleEnd(),
         static_cast<int>(std::min<long long>(static_cast<long long>(corner.top) + sprite.height(),
                                              static_cast<long long>(coordinateLimit)))};
-    submit(std::move(draw));
+    submit(draw);
 }
 
 Graphics::SpriteCorner Graphics::spriteCorner(const TintedSprite& sprite, float x, float y) {
@@ -837,7 +847,7 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoi
     if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) {
         return;
     }
-    DrawCommand draw = command(DrawCommand::Kind::Line);
+    DrawCommand& draw = command(DrawCommand::Kind::Line);
     draw.ax = pixelAt(x1);
     draw.ay = pixelAt(y1);
     draw.bx = pixelAt(x2);
@@ -850,7 +860,7 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2, bool drawLastPoi
     draw.bounds = {
         std::min(draw.ax, draw.bx) + thicknessFrom, std::min(draw.ay, draw.by) + thicknessFrom,
         std::max(draw.ax, draw.bx) + thicknessTo, std::max(draw.ay, draw.by) + thicknessTo};
-    submit(std::move(draw));
+    submit(draw);
 }
 
 void Graphics::drawLineSteps(const DrawCommand& draw, const PixelRect& clip) {
@@ -913,11 +923,11 @@ void Graphics::drawRect(float x, float y, float width, float height) {
     }
     const double xEnd = static_cast<double>(x) + width;
     const double yEnd = static_cast<double>(y) + height;
-    DrawCommand draw = command(DrawCommand::Kind::Rect);
+    DrawCommand& draw = command(DrawCommand::Kind::Rect);
     draw.area = {pixelAt(std::min<double>(x, xEnd)), pixelAt(std::min<double>(y, yEnd)),
                  pixelAt(std::max<double>(x, xEnd)), pixelAt(std::max<double>(y, yEnd))};
     draw.bounds = draw.area;
-    submit(std::move(draw));
+    submit(draw);
 }
 
 void Graphics::plot(float x, float y) {
@@ -926,17 +936,17 @@ void Graphics::plot(float x, float y) {
     }
     const int px = pixelAt(x);
     const int py = pixelAt(y);
-    DrawCommand draw = command(DrawCommand::Kind::Rect);
+    DrawCommand& draw = command(DrawCommand::Kind::Rect);
     draw.area = {px, py, px + 1, py + 1};
     draw.bounds = draw.area;
-    submit(std::move(draw));
+    submit(draw);
 }
 
 void Graphics::drawText(const std::string& text, float x, float y) {
     if (!finite(x) || !finite(y)) {
         return;
     }
-    DrawCommand draw = command(DrawCommand::Kind::Text);
+    DrawCommand& draw = command(DrawCommand::Kind::Text);
     draw.left = pixelAt(x);
     draw.top = pixelAt(y);
     draw.text = text;
@@ -947,7 +957,7 @@ void Graphics::drawText(const std::string& text, float x, float y) {
                        left + static_cast<long long>(builtin_font::textWidth(text)),
                        static_cast<long long>(coordinateLimit))),
                    top + builtin_font::lineHeight};
-    submit(std::move(draw));
+    submit(draw);
 }
 
 void Graphics::drawGlyphs(const DrawCommand& draw, const PixelRect& clip) {

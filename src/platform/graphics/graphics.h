@@ -155,10 +155,11 @@ class Graphics {
 
     // The viewport on the target (or, while a frame is recorded, on the canvas).
     PixelRect clipRect() const;
-    // A draw under the current state, with its kind, clip and colour.
-    DrawCommand command(DrawCommand::Kind kind) const;
-    // Draws it now, or records it while a frame is recorded.
-    void submit(DrawCommand&& command);
+    // A draw under the current state, with its kind, clip and colour: the frame's next
+    // one while a frame is recorded.
+    DrawCommand& command(DrawCommand::Kind kind);
+    // Draws it now, or keeps it while a frame is recorded.
+    void submit(DrawCommand& command);
     // Carries out a draw, clipped further to area.
     void execute(const DrawCommand& command, const PixelRect& area);
     void fill(const PixelRect& rect, Pixel color);
@@ -212,11 +213,14 @@ class Graphics {
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
     std::vector<DrawCommand> now_;
+    DrawCommand single_; // a draw made outside a frame
     std::vector<DrawCommand> last_;
     FrameChanges changes_;
     std::vector<PixelRect> wholeCanvas_;
-    // Where each band's rectangles start among the painted ones.
-    std::vector<std::size_t> bandStarts_;
+    // Scratch for paintFrame: the painted rectangles in each band of rows, and the draw
+    // carried out last in each.
+    std::vector<std::vector<std::size_t>> bandRects_;
+    std::vector<std::size_t> drawnLast_;
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
     std::vector<SmoothRun> smoothRuns_;
