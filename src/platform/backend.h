@@ -72,12 +72,12 @@ class Backend {
     // Shows the back buffer (0xAARRGGBB words, alpha ignored), where only the changed
     // rectangles differ from the frame shown before.
     virtual void present(const Image& backBuffer, const std::vector<PixelRect>& changed) = 0;
-    // Draws a frame straight into the pixels that are shown, and shows them: no frame is
-    // copied. draw gets those pixels, and whether they are fresh (not the last frame it
-    // drew there), and answers the rectangles it drew: the changed ones, or all of them on
-    // fresh pixels. False, with draw not called, where the pixels cannot be lent; the frame
-    // then goes through a back buffer and present.
-    using DrawInPlace = std::function<const std::vector<PixelRect>&(Image& shown, bool fresh)>;
+    // Draws a frame straight into the pixels that are shown, and shows the changed
+    // rectangles of them (all of them where the pixels were fresh): no frame is copied. draw
+    // gets those pixels, and whether they are fresh (not the last frame it drew there).
+    // False, with draw not called, where the pixels cannot be lent; the frame then goes
+    // through a back buffer and present.
+    using DrawInPlace = std::function<void(Image& shown, bool fresh)>;
     virtual bool drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) {
         return false;
     }

@@ -100,9 +100,7 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
     draw(graphics_);
     graphics_.endFrame();
     const bool lent = backend.drawInPlace(
-        [&](platform::Image& shown, bool fresh) -> const std::vector<platform::PixelRect>& {
-            return graphics_.paintFrame(shown, fresh);
-        },
+        [&](platform::Image& shown, bool fresh) { graphics_.paintFrame(shown, fresh); },
         graphics_.changes().presented());
     if (lent) {
         backBufferHoldsLast_ = false;

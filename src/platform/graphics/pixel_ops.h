@@ -55,6 +55,12 @@ struct Tint {
     std::uint32_t b;
     std::uint32_t alpha; // 0..255
 
+    // A colour's tint under an alpha of 0 to 255.
+    static constexpr Tint of(Pixel color, int alpha255) {
+        return {static_cast<std::uint32_t>(pixelRed(color)),
+                static_cast<std::uint32_t>(pixelGreen(color)),
+                static_cast<std::uint32_t>(pixelBlue(color)), static_cast<std::uint32_t>(alpha255)};
+    }
     constexpr Pixel apply(Pixel p) const { return tint(p, r, g, b); }
     constexpr std::uint32_t alphaOf(Pixel p) const { return div255((p >> 24) * alpha); }
     constexpr bool white() const { return r == 255 && g == 255 && b == 255; }

@@ -37,7 +37,6 @@ Size HeadlessBackend::clientSize() const {
 
 void HeadlessBackend::present(const Image& backBuffer, const std::vector<PixelRect>& changed) {
     ++framesPresented_;
-    lastChanged_ = changed;
     const bool sameSize =
         lastFrame_.width() == backBuffer.width() && lastFrame_.height() == backBuffer.height();
     if (!sameSize || lentLast_) {
@@ -66,7 +65,7 @@ bool HeadlessBackend::drawInPlace(const DrawInPlace& draw, const std::vector<Pix
         lastFrame_ = Image(width, height);
         fresh = true;
     }
-    lastChanged_ = draw(lastFrame_, fresh);
+    draw(lastFrame_, fresh);
     lentLast_ = true;
     ++framesPresented_;
     return true;

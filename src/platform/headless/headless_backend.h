@@ -47,8 +47,7 @@ class HeadlessBackend final : public Backend {
     void present(const Image& backBuffer, const std::vector<PixelRect>& changed) override;
     // Frames are drawn in the last frame, as in a window, unless lending is turned off.
     bool drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) override;
-    // The rectangles the last frame shown changed.
-    const std::vector<PixelRect>& lastChanged() const { return lastChanged_; }
+
     void setLendsFrames(bool lends) { lendsFrames_ = lends; }
     int messageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
                    MessageIcon icon) override;
@@ -99,7 +98,6 @@ class HeadlessBackend final : public Backend {
     // The last frame was drawn in place: it holds what the drawing left there.
     bool lentLast_ = false;
     Image lastFrame_;
-    std::vector<PixelRect> lastChanged_;
     std::deque<int> answers_;
     std::deque<std::string> files_;
     std::vector<Message> messages_;
