@@ -25,7 +25,7 @@ class FrameChanges {
     };
     // What is drawn again: close around the changes, since every pixel of it is cleared
     // and drawn.
-    static constexpr Banding kPainted{8, 16};
+    static constexpr Banding kPainted{16, 48};
 
     // The next frame is drawn whole.
     void redrawWhole() { whole_ = true; }
