@@ -168,7 +168,7 @@ TEST_F(FrameChangesTest, TheRectanglesKeepToBandsWithoutOverlappingAndThePresent
     const std::vector<PixelRect>& rects = changes.painted();
     ASSERT_FALSE(rects.empty());
     ASSERT_EQ(changes.presented().size(), 1u);
-    const int band = FrameChanges::kPainted.height;
+    const int band = FrameChanges::kBandHeight;
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const PixelRect& r = rects[i];
         EXPECT_FALSE(r.empty());

@@ -40,7 +40,7 @@ void FrameChanges::compare(const std::vector<DrawCommand>& last,
     if (!wholeNow_) {
         wholeArea_ =
             static_cast<long long>(width) * height * kWholeShareNumerator / kWholeShareDenominator;
-        changed_.start(kPainted, height);
+        changed_.start(height);
         matchDraws(last, now);
         wholeNow_ = wholeNow_ || changed_.gather(painted_) >= wholeArea_;
     }
@@ -106,10 +106,9 @@ void FrameChanges::markChanged(const PixelRect& bounds) {
     changed_.add(bounds);
 }
 
-void FrameChanges::Bands::start(Banding banding, int height) {
-    banding_ = banding;
+void FrameChanges::Bands::start(int height) {
     height_ = height;
-    spans_.resize(static_cast<std::size_t>((height + banding.height - 1) / banding.height));
+    spans_.resize(static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight));
     for (std::vector<Span>& band : spans_) {
         band.clear();
     }
@@ -119,8 +118,8 @@ void FrameChanges::Bands::add(const PixelRect& area) {
     if (area.empty()) {
         return;
     }
-    const int first = std::max(area.y0 / banding_.height, 0);
-    const int end = std::min((area.y1 - 1) / banding_.height + 1, static_cast<int>(spans_.size()));
+    const int first = std::max(area.y0 / kBandHeight, 0);
+    const int end = std::min((area.y1 - 1) / kBandHeight + 1, static_cast<int>(spans_.size()));
     for (int band = first; band < end; ++band) {
         spans_[static_cast<std::size_t>(band)].push_back({area.x0, area.x1});
     }
@@ -134,8 +133,8 @@ long long FrameChanges::Bands::gather(std::vector<PixelRect>& into) {
     open_.clear();
     for (std::size_t band = 0; band < spans_.size(); ++band) {
         std::vector<Span>& spans = spans_[band];
-        const int y0 = static_cast<int>(band) * banding_.height;
-        const int y1 = std::min(y0 + banding_.height, height_);
+        const int y0 = static_cast<int>(band) * kBandHeight;
+        const int y1 = std::min(y0 + kBandHeight, height_);
         std::sort(spans.begin(), spans.end(),
                   [](const Span& a, const Span& b) { return a.x0 < b.x0; });
         reaching_.clear();
@@ -157,7 +156,7 @@ long long FrameChanges::Bands::gather(std::vector<PixelRect>& into) {
         if (!spans.empty()) {
             Span joined = spans.front();
             for (const Span& s : spans) {
-                if (s.x0 <= joined.x1 + banding_.gap) {
+                if (s.x0 <= joined.x1 + kJoinGap) {
                     joined.x1 = std::max(joined.x1, s.x1);
                 } else {
                     emit(joined);

@@ -18,14 +18,10 @@ class FrameChanges {
   public:
     // The changed pixels are gathered in bands of rows this high: each band's changes
     // become one rectangle per stretch of changed columns, with all of the band's rows.
-    // Stretches closer than the gap are joined.
-    struct Banding {
-        int height;
-        int gap;
-    };
-    // What is drawn again: close around the changes, since every pixel of it is cleared
-    // and drawn.
-    static constexpr Banding kPainted{16, 48};
+    // Stretches closer than the gap are joined. Close around the changes, since every
+    // pixel drawn again is cleared and drawn.
+    static constexpr int kBandHeight = 16;
+    static constexpr int kJoinGap = 48;
 
     // The next frame is drawn whole.
     void redrawWhole() { whole_ = true; }
@@ -39,7 +35,8 @@ class FrameChanges {
     const std::vector<PixelRect>& painted() const { return painted_; }
     // What to present: the one rectangle around them all, or none. Qt and the X server
     // take longer over each rectangle of a region than over copying the pixels between
-    // them: a frame of the stars in thirty rectangles costs both more than the whole frame.
+    // them: a frame of the stars in thirty rectangles costs both about what the whole
+    // frame does.
     const std::vector<PixelRect>& presented() const { return presented_; }
     // Whether they are the whole canvas.
     bool whole() const { return wholeNow_; }
@@ -48,7 +45,7 @@ class FrameChanges {
     // The band spans of the changed areas, into rectangles.
     class Bands {
       public:
-        void start(Banding banding, int height);
+        void start(int height);
         void add(const PixelRect& area);
         // Answers the area of the rectangles.
         long long gather(std::vector<PixelRect>& into);
@@ -58,7 +55,6 @@ class FrameChanges {
             int x0;
             int x1;
         };
-        Banding banding_{1, 0};
         int height_ = 0;
         std::vector<std::vector<Span>> spans_;
         // Scratch for gather: rectangles reaching down to the band and past it.

@@ -26,16 +26,14 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
                            std::min(canvasHeight_, target.height())};
     if (whole || changes_.whole()) {
         wholeCanvas_.assign(1, canvas);
-        for (const DrawCommand& draw : now_) {
-            execute(draw, canvas);
-        }
+        executeAll(now_, canvas);
         std::swap(last_, now_);
         return wholeCanvas_;
     }
     // Each draw is carried out, in the frame's order, in every rectangle it reaches; the
     // rectangles are found through the bands of rows they lie in.
     const std::vector<PixelRect>& rects = changes_.painted();
-    const int bandHeight = FrameChanges::kPainted.height;
+    const int bandHeight = FrameChanges::kBandHeight;
     const auto bands = static_cast<std::size_t>(canvasHeight_ / bandHeight + 1);
     bandRects_.resize(bands);
     for (std::vector<std::size_t>& band : bandRects_) {
@@ -69,11 +67,14 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
 void Graphics::paintWhole(const std::vector<DrawCommand>& frame, Image& into) {
     Image* const target = target_;
     target_ = &into;
-    const PixelRect all{0, 0, into.width(), into.height()};
-    for (const DrawCommand& draw : frame) {
-        execute(draw, all);
-    }
+    executeAll(frame, {0, 0, into.width(), into.height()});
     target_ = target;
+}
+
+void Graphics::executeAll(const std::vector<DrawCommand>& frame, const PixelRect& area) {
+    for (const DrawCommand& draw : frame) {
+        execute(draw, area);
+    }
 }
 
 } // namespace platform

@@ -160,8 +160,9 @@ class Graphics {
     DrawCommand& command(DrawCommand::Kind kind);
     // Draws it now, or keeps it while a frame is recorded.
     void submit(DrawCommand& command);
-    // Carries out a draw, clipped further to area.
+    // Carries out a draw, clipped further to area; or all of a frame's.
     void execute(const DrawCommand& command, const PixelRect& area);
+    void executeAll(const std::vector<DrawCommand>& frame, const PixelRect& area);
     void fill(const PixelRect& rect, Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.

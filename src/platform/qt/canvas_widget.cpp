@@ -56,13 +56,11 @@ CanvasWidget::CanvasWidget(Platform& platform, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-QRegion CanvasWidget::regionOf(const std::vector<PixelRect>& rects) const {
-    rects_.clear();
-    for (const PixelRect& r : rects) {
-        rects_.emplace_back(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-    }
+QRegion CanvasWidget::regionOf(const std::vector<PixelRect>& rects) {
     QRegion region;
-    region.setRects(rects_.data(), static_cast<int>(rects_.size()));
+    for (const PixelRect& r : rects) {
+        region += QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    }
     return region;
 }
 
@@ -82,6 +80,12 @@ bool CanvasWidget::drawInPlace(const Backend::DrawInPlace& draw,
                                const std::vector<PixelRect>& changed) {
     if (cannotLend_ || !isVisible()) {
         return false;
+    }
+    if (changed.empty()) {
+        // Nothing changed: the shown pixels hold the frame already, and no paint would
+        // come to draw it; the frame is taken in without touching them.
+        draw(shown_, false);
+        return true;
     }
     draw_ = &draw;
     drawnInPlace_ = false;

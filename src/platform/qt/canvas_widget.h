@@ -34,9 +34,8 @@ class CanvasWidget final : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    // The rectangles as the region the window system is asked to show; rectangles in bands
-    // of rows, as they come, make the region without any sorting or splitting.
-    QRegion regionOf(const std::vector<PixelRect>& rects) const;
+    // The rectangles as the region the window system is asked to show.
+    static QRegion regionOf(const std::vector<PixelRect>& rects);
     // Points shown_ at the canvas's part of the pixels the painter paints; false where they
     // cannot be drawn in place.
     bool lendPixels(QPainter& painter);
@@ -55,7 +54,6 @@ class CanvasWidget final : public QWidget {
     bool cannotLend_ = false;
     // The frame drawn in place went to fresh pixels, so all of them.
     bool drewWhole_ = false;
-    mutable std::vector<QRect> rects_; // scratch for regionOf
 };
 
 int modifierMask(Qt::KeyboardModifiers modifiers);
