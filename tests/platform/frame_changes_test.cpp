@@ -74,6 +74,19 @@ const std::vector<Frame>& frames() {
             g.setViewport(0, 0, kWidth, kHeight);
             g.setClearColor(0, 0, 0);
         },
+        [](Graphics& g, const Pictures& p, int n) {
+            // A big filtered picture over what was drawn first: its opaque middle hides it,
+            // its ring and border let it show.
+            g.drawSprite(p.sprite, 26.0f + n % 5, 18.0f);
+            g.drawText("Q", 4.0f, 4.0f + n % 3);
+            g.setColor(180, 255, 90);
+            g.setSmoothing(true);
+            g.setScale(11.0f, 9.0f + n % 2);
+            g.drawImage(p.picture, -14.0f + n % 7, -8.0f);
+            g.setSmoothing(false);
+            g.setScale(1.0f, 1.0f);
+            g.setColor(255, 255, 255);
+        },
         [](Graphics& g, const Pictures&, int n) {
             // A frame in another clear colour, then back.
             g.setClearColor(20, 0, 40 + n);
@@ -178,6 +191,54 @@ TEST_F(FrameChangesTest, TheRectanglesKeepToBandsWithoutOverlappingAndThePresent
         for (std::size_t j = 0; j < i; ++j) {
             EXPECT_FALSE(r.intersects(rects[j])) << i << " and " << j;
         }
+    }
+}
+
+// A whole frame leaves out what a big filtered picture later hides under opaque pixels, and
+// nothing more: drawn over stale pixels, every case comes out as drawn at once.
+TEST_F(FrameChangesTest, ABigFilteredPictureLeavesOutOnlyWhatItsOpaquePixelsHide) {
+    struct Case {
+        const char* name;
+        float scaleX;
+        float scaleY;
+        float left;
+        float top;
+        float alpha;
+        int viewportX;
+    };
+    const Case cases[] = {
+        {"its opaque middle over sprites", 11.0f, 9.0f, -14.0f, -8.0f, 1.0f, 0},
+        {"stretched and off the right", 16.0f, 7.5f, -3.3f, -1.7f, 1.0f, 0},
+        {"half transparent, hiding nothing", 11.0f, 9.0f, -14.0f, -8.0f, 0.5f, 0},
+        {"in a viewport", 10.0f, 10.0f, -10.0f, -12.0f, 1.0f, 9},
+        {"about its own size", 1.5f, 1.5f, 20.0f, 10.0f, 1.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](Graphics& g) {
+            g.clear();
+            for (int y = -3; y < kHeight; y += 7) {
+                for (int x = -3; x < kWidth; x += 9) {
+                    g.drawSprite(pictures.sprite, static_cast<float>(x), static_cast<float>(y));
+                }
+            }
+            g.drawText("Quon", 2.0f, 30.0f);
+            g.setViewport(c.viewportX, 0, kWidth - c.viewportX, kHeight);
+            g.setColor(180, 255, 90);
+            g.setAlpha(c.alpha);
+            g.setSmoothing(true);
+            g.setScale(c.scaleX, c.scaleY);
+            g.drawImage(pictures.picture, c.left, c.top);
+            g.resetState();
+        };
+        changed.fill(makePixel(255, 0, 255));
+        changedGraphics.redrawWhole();
+        changedGraphics.beginFrame(kWidth, kHeight);
+        draw(changedGraphics);
+        changedGraphics.endFrame();
+        changedGraphics.paintFrame(changed, false);
+        draw(wholeGraphics);
+        testing_support::expectSamePixels(changed, whole);
     }
 }
 

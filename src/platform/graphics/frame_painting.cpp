@@ -72,9 +72,68 @@ void Graphics::paintWhole(const std::vector<DrawCommand>& frame, Image& into) {
 }
 
 void Graphics::executeAll(const std::vector<DrawCommand>& frame, const PixelRect& area) {
-    for (const DrawCommand& draw : frame) {
-        execute(draw, area);
+    const std::size_t under = planFrameCover(frame, area);
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const DrawCommand& draw = frame[i];
+        if (i >= under) {
+            execute(draw, area);
+        } else if (draw.kind == DrawCommand::Kind::Clear) {
+            fillUncovered(draw.clip.intersected(area), draw.color);
+        } else if (!covered(draw.bounds.intersected(area))) {
+            execute(draw, area);
+        }
     }
+}
+
+std::size_t Graphics::planFrameCover(const std::vector<DrawCommand>& frame, const PixelRect& area) {
+    for (std::size_t i = frame.size(); i-- > 0;) {
+        if (planCover(frame[i], area)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool Graphics::covered(const PixelRect& rect) const {
+    if (rect.empty()) {
+        return true;
+    }
+    if (coverBands_.empty() || rect.y0 < coverBands_.front().y0 ||
+        rect.y1 > coverBands_.back().y1) {
+        return false;
+    }
+    // A star meets one band or two of the few there are.
+    const auto from =
+        std::partition_point(coverBands_.begin(), coverBands_.end(),
+                             [&](const CoverBand& band) { return band.y1 <= rect.y0; });
+    for (auto band = from; band != coverBands_.end() && band->y0 < rect.y1; ++band) {
+        const auto first = coverSpans_.begin() + static_cast<std::ptrdiff_t>(band->first);
+        const auto last = coverSpans_.begin() + static_cast<std::ptrdiff_t>(band->last);
+        if (std::none_of(first, last, [&](const RowSpan& span) {
+                return span.x0 <= rect.x0 && rect.x1 <= span.x1;
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Graphics::fillUncovered(const PixelRect& rect, Pixel color) {
+    int y = rect.y0;
+    for (const CoverBand& band : coverBands_) {
+        const int top = std::clamp(band.y0, y, rect.y1);
+        const int bottom = std::clamp(band.y1, top, rect.y1);
+        fill({rect.x0, y, rect.x1, top}, color);
+        // The band's rows are cleared between its spans.
+        int x = rect.x0;
+        for (std::size_t i = band.first; i < band.last; ++i) {
+            fill({x, top, std::clamp(coverSpans_[i].x0, x, rect.x1), bottom}, color);
+            x = std::clamp(coverSpans_[i].x1, x, rect.x1);
+        }
+        fill({x, top, rect.x1, bottom}, color);
+        y = bottom;
+    }
+    fill({rect.x0, y, rect.x1, rect.y1}, color);
 }
 
 } // namespace platform

@@ -145,6 +145,12 @@ class Graphics {
         int end;
     };
 
+    // Columns x0 to x1 - 1 of a row.
+    struct RowSpan {
+        int x0;
+        int x1;
+    };
+
     // Destination columns [x0, x1) of a filtered row that are blended alike: copied when
     // opaque, blended when not.
     struct SmoothSegment {
@@ -163,6 +169,13 @@ class Graphics {
     // Carries out a draw, clipped further to area; or all of a frame's.
     void execute(const DrawCommand& command, const PixelRect& area);
     void executeAll(const std::vector<DrawCommand>& frame, const PixelRect& area);
+    // A whole frame need not draw what a later big filtered picture covers with opaque
+    // pixels: the title's zooming logo hides most of the sky. Gives how many draws lie
+    // under the covering one: 0 when none covers enough to pay.
+    std::size_t planFrameCover(const std::vector<DrawCommand>& frame, const PixelRect& area);
+    bool planCover(const DrawCommand& draw, const PixelRect& area);
+    bool covered(const PixelRect& rect) const;
+    void fillUncovered(const PixelRect& rect, Pixel color);
     void fill(const PixelRect& rect, Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.
@@ -235,6 +248,15 @@ class Graphics {
     // The filtered row, premultiplied, from the left end of the drawn area.
     std::vector<Pixel> filteredRow_;
     std::vector<SmoothSegment> smoothSegments_;
+    // What the covering draw overwrites: rows y0 to y1 - 1 alike, in spans first to last - 1.
+    struct CoverBand {
+        int y0;
+        int y1;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<CoverBand> coverBands_;
+    std::vector<RowSpan> coverSpans_;
 };
 
 } // namespace platform

@@ -154,6 +154,74 @@ void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     }
 }
 
+bool Graphics::planCover(const DrawCommand& draw, const PixelRect& area) {
+    // Where both texels a pixel lies between are opaque, drawSmooth copies the filtered
+    // colour over whatever was there. That holds at full alpha, whatever the tint's colour.
+    if (draw.kind != DrawCommand::Kind::Image || !draw.smoothing ||
+        draw.blend != BlendMode::Alpha || draw.alpha != 255 || draw.scaleX <= 0.0f ||
+        draw.scaleY <= 0.0f || (draw.scaleX == 1.0f && draw.scaleY == 1.0f)) {
+        return false;
+    }
+    const PixelRect drawn = scaledArea(draw).intersected(draw.clip).intersected(area);
+    // Small pictures hide too little to pay for finding what they hide.
+    if (drawn.area() * 4 < area.area()) {
+        return false;
+    }
+    const Image& image = *draw.image;
+    const SpanOf rowSpan{draw.top, draw.scaleY, image.frameHeight()};
+    const SpanOf columnSpan{draw.left, draw.scaleX, image.frameWidth()};
+    const int firstColumn = columnSpan(drawn.x0).first;
+    const int lastColumn = columnSpan(drawn.x1 - 1).second;
+    // Texels and pixels only move right along a row and down a column, so the first pixel
+    // past a texel is found by halving, and so is the end of each pair of source rows.
+    const auto firstFrom = [](int low, int high, const auto& past) {
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (past(mid)) {
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
+        }
+        return low;
+    };
+    coverBands_.clear();
+    coverSpans_.clear();
+    for (int py = drawn.y0; py < drawn.y1;) {
+        const SmoothSpan span = rowSpan(py);
+        const int end = firstFrom(py + 1, drawn.y1, [&](int y) {
+            const SmoothSpan next = rowSpan(y);
+            return next.first != span.first || next.second != span.second;
+        });
+        // Runs of columns opaque in both source rows, and the pixels between their texels.
+        const Pixel* upper = image.frameRow(draw.frame, span.first);
+        const Pixel* lower = image.frameRow(draw.frame, span.second);
+        const auto opaque = [&](int column) {
+            return ((upper[column] & lower[column]) >> 24) == 255u;
+        };
+        const std::size_t begin = coverSpans_.size();
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!opaque(column)) {
+                continue;
+            }
+            int last = column;
+            while (last < lastColumn && opaque(last + 1)) {
+                ++last;
+            }
+            const RowSpan pixels{
+                firstFrom(drawn.x0, drawn.x1, [&](int x) { return columnSpan(x).first >= column; }),
+                firstFrom(drawn.x0, drawn.x1, [&](int x) { return columnSpan(x).second > last; })};
+            if (pixels.x0 < pixels.x1) {
+                coverSpans_.push_back(pixels);
+            }
+            column = last;
+        }
+        coverBands_.push_back({py, end, begin, coverSpans_.size()});
+        py = end;
+    }
+    return true;
+}
+
 int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth) {
     // Each destination column lies between two source columns; neighbouring destination
     // columns between the same two form one run, along which the colour goes in a straight
