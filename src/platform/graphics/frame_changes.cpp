@@ -41,6 +41,7 @@ void FrameChanges::compare(const std::vector<DrawCommand>& last,
         wholeArea_ =
             static_cast<long long>(width) * height * kWholeShareNumerator / kWholeShareDenominator;
         changed_.start(height);
+        wholeNow_ = largeDrawChanged(last, now);
         matchDraws(last, now);
         wholeNow_ = wholeNow_ || changed_.gather(painted_) >= wholeArea_;
     }
@@ -96,6 +97,21 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
     for (; next < last.size(); ++next) {
         markChanged(last[next].bounds);
     }
+}
+
+bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
+                                    const std::vector<DrawCommand>& now) const {
+    // Found before the hundreds of stars drawn under it are matched: the title's zoom.
+    const auto large = [this](const DrawCommand& draw) { return draw.bounds.area() >= wholeArea_; };
+    const auto foundIn = [&](const DrawCommand& draw, const std::vector<DrawCommand>& frame) {
+        return std::any_of(frame.begin(), frame.end(),
+                           [&](const DrawCommand& other) { return large(other) && other == draw; });
+    };
+    return std::any_of(
+               now.begin(), now.end(),
+               [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, last); }) ||
+           std::any_of(last.begin(), last.end(),
+                       [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, now); });
 }
 
 void FrameChanges::markChanged(const PixelRect& bounds) {

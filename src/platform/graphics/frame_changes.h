@@ -63,6 +63,9 @@ class FrameChanges {
     };
 
     void matchDraws(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now);
+    // Whether a draw large enough to make the frame whole is found in one frame only.
+    bool largeDrawChanged(const std::vector<DrawCommand>& last,
+                          const std::vector<DrawCommand>& now) const;
     void markChanged(const PixelRect& bounds);
 
     bool whole_ = true;
