@@ -44,6 +44,11 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
             bandRects_[static_cast<std::size_t>(band)].push_back(i);
         }
     }
+    // The rectangles of a band do not overlap: left to right, a draw finds its own by halving.
+    for (std::vector<std::size_t>& band : bandRects_) {
+        std::sort(band.begin(), band.end(),
+                  [&](std::size_t a, std::size_t b) { return rects[a].x0 < rects[b].x0; });
+    }
     // The last draw carried out in each rectangle: a tall one is met in several bands.
     drawnLast_.assign(rects.size(), now_.size());
     for (std::size_t d = 0; d < now_.size(); ++d) {
@@ -52,7 +57,12 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
             std::min(static_cast<std::size_t>((draw.bounds.y1 - 1) / bandHeight) + 1, bands);
         for (auto band = static_cast<std::size_t>(draw.bounds.y0 / bandHeight); band < end;
              ++band) {
-            for (const std::size_t i : bandRects_[band]) {
+            const std::vector<std::size_t>& inBand = bandRects_[band];
+            auto at = std::partition_point(inBand.begin(), inBand.end(), [&](std::size_t i) {
+                return rects[i].x1 <= draw.bounds.x0;
+            });
+            for (; at != inBand.end() && rects[*at].x0 < draw.bounds.x1; ++at) {
+                const std::size_t i = *at;
                 if (drawnLast_[i] != d && rects[i].intersects(draw.bounds)) {
                     drawnLast_[i] = d;
                     execute(draw, rects[i].intersected(canvas));
