@@ -36,18 +36,19 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
     const int bandHeight = FrameChanges::kBandHeight;
     const auto bands = static_cast<std::size_t>(canvasHeight_ / bandHeight + 1);
     bandRects_.resize(bands);
-    for (std::vector<std::size_t>& band : bandRects_) {
+    for (std::vector<BandRect>& band : bandRects_) {
         band.clear();
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
         for (int band = rects[i].y0 / bandHeight; band * bandHeight < rects[i].y1; ++band) {
-            bandRects_[static_cast<std::size_t>(band)].push_back(i);
+            bandRects_[static_cast<std::size_t>(band)].push_back({rects[i], i});
         }
     }
-    // The rectangles of a band do not overlap: left to right, a draw finds its own by halving.
-    for (std::vector<std::size_t>& band : bandRects_) {
+    // The rectangles of a band do not overlap: left to right, a draw stops at the first
+    // one beyond it.
+    for (std::vector<BandRect>& band : bandRects_) {
         std::sort(band.begin(), band.end(),
-                  [&](std::size_t a, std::size_t b) { return rects[a].x0 < rects[b].x0; });
+                  [](const BandRect& a, const BandRect& b) { return a.rect.x0 < b.rect.x0; });
     }
     // The last draw carried out in each rectangle: a tall one is met in several bands.
     drawnLast_.assign(rects.size(), now_.size());
@@ -57,15 +58,14 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
             std::min(static_cast<std::size_t>((draw.bounds.y1 - 1) / bandHeight) + 1, bands);
         for (auto band = static_cast<std::size_t>(draw.bounds.y0 / bandHeight); band < end;
              ++band) {
-            const std::vector<std::size_t>& inBand = bandRects_[band];
-            auto at = std::partition_point(inBand.begin(), inBand.end(), [&](std::size_t i) {
-                return rects[i].x1 <= draw.bounds.x0;
-            });
-            for (; at != inBand.end() && rects[*at].x0 < draw.bounds.x1; ++at) {
-                const std::size_t i = *at;
-                if (drawnLast_[i] != d && rects[i].intersects(draw.bounds)) {
-                    drawnLast_[i] = d;
-                    execute(draw, rects[i].intersected(canvas));
+            for (const BandRect& r : bandRects_[band]) {
+                if (r.rect.x0 >= draw.bounds.x1) {
+                    break;
+                }
+                if (r.rect.x1 > draw.bounds.x0 && drawnLast_[r.index] != d &&
+                    r.rect.intersects(draw.bounds)) {
+                    drawnLast_[r.index] = d;
+                    execute(draw, r.rect.intersected(canvas));
                 }
             }
         }

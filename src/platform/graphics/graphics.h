@@ -233,7 +233,11 @@ class Graphics {
     std::vector<PixelRect> wholeCanvas_;
     // Scratch for paintFrame: the painted rectangles in each band of rows, and the draw
     // carried out last in each.
-    std::vector<std::vector<std::size_t>> bandRects_;
+    struct BandRect {
+        PixelRect rect;
+        std::size_t index;
+    };
+    std::vector<std::vector<BandRect>> bandRects_;
     std::vector<std::size_t> drawnLast_;
     std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
     // The same for smoothed draws: runs, and each column's weight of its second texel.
