@@ -77,7 +77,11 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
 void Graphics::paintWhole(const std::vector<DrawCommand>& frame, Image& into) {
     Image* const target = target_;
     target_ = &into;
-    executeAll(frame, {0, 0, into.width(), into.height()});
+    // Every draw in full, leaving nothing out under a cover: the plain way to compare with.
+    const PixelRect area{0, 0, into.width(), into.height()};
+    for (const DrawCommand& draw : frame) {
+        execute(draw, area);
+    }
     target_ = target;
 }
 

@@ -86,8 +86,8 @@ class Graphics {
     // Draws the recorded frame into the target, which holds the last frame unless whole:
     // only the changed rectangles, or everything. Answers the rectangles to present.
     const std::vector<PixelRect>& paintFrame(Image& target, bool whole);
-    // The recorded frame, and the same drawn whole into an image of the canvas's size: for
-    // checking that drawing what changed comes out as drawing all.
+    // The recorded frame, and the same drawn whole into an image of the canvas's size, every
+    // draw in full: for checking that drawing what changed comes out as drawing all.
     const std::vector<DrawCommand>& lastFrame() const { return last_; }
     void paintWhole(const std::vector<DrawCommand>& frame, Image& into);
 
