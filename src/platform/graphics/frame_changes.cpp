@@ -40,10 +40,14 @@ void FrameChanges::compare(const std::vector<DrawCommand>& last,
     if (!wholeNow_) {
         wholeArea_ =
             static_cast<long long>(width) * height * kWholeShareNumerator / kWholeShareDenominator;
-        changed_.start(height);
+        // One change as large as that (the title's zoom) makes the frame whole at once,
+        // before the hundreds of stars drawn under it are matched.
         wholeNow_ = largeDrawChanged(last, now);
-        matchDraws(last, now);
-        wholeNow_ = wholeNow_ || changed_.gather(painted_) >= wholeArea_;
+        if (!wholeNow_) {
+            changed_.start(height);
+            matchDraws(last, now);
+            wholeNow_ = changed_.gather(painted_) >= wholeArea_;
+        }
     }
     if (wholeNow_) {
         painted_.assign(1, {0, 0, width, height});
@@ -68,16 +72,13 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
     // pixel no change touches are the same in both frames and come in the same order.
     std::size_t next = 0;
     for (const DrawCommand& draw : now) {
-        if (wholeNow_) {
-            return;
-        }
         if (next < last.size() && last[next] == draw) {
             ++next;
             continue;
         }
         if (next < last.size() && replaces(last[next], draw)) {
-            markChanged(last[next++].bounds);
-            markChanged(draw.bounds);
+            changed_.add(last[next++].bounds);
+            changed_.add(draw.bounds);
             continue;
         }
         const std::size_t end = std::min(last.size(), next + kLookAhead);
@@ -86,22 +87,21 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
             ++found;
         }
         if (found == end) {
-            markChanged(draw.bounds);
+            changed_.add(draw.bounds);
             continue;
         }
         for (; next < found; ++next) {
-            markChanged(last[next].bounds);
+            changed_.add(last[next].bounds);
         }
         ++next;
     }
     for (; next < last.size(); ++next) {
-        markChanged(last[next].bounds);
+        changed_.add(last[next].bounds);
     }
 }
 
 bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
                                     const std::vector<DrawCommand>& now) const {
-    // Found before the hundreds of stars drawn under it are matched: the title's zoom.
     const auto large = [this](const DrawCommand& draw) { return draw.bounds.area() >= wholeArea_; };
     const auto foundIn = [&](const DrawCommand& draw, const std::vector<DrawCommand>& frame) {
         return std::any_of(frame.begin(), frame.end(),
@@ -112,14 +112,6 @@ bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
                [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, last); }) ||
            std::any_of(last.begin(), last.end(),
                        [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, now); });
-}
-
-void FrameChanges::markChanged(const PixelRect& bounds) {
-    // One change as large as that (the title's zoom) is drawn whole at once.
-    if (bounds.area() >= wholeArea_) {
-        wholeNow_ = true;
-    }
-    changed_.add(bounds);
 }
 
 void FrameChanges::Bands::start(int height) {

@@ -66,7 +66,6 @@ class FrameChanges {
     // Whether a draw large enough to make the frame whole is found in one frame only.
     bool largeDrawChanged(const std::vector<DrawCommand>& last,
                           const std::vector<DrawCommand>& now) const;
-    void markChanged(const PixelRect& bounds);
 
     bool whole_ = true;
     bool wholeNow_ = true;
