@@ -163,8 +163,8 @@ void editorWhileChecking(benchmark::State& state) {
     editor::generateRandomLevel(level, random);
     program.playView->layoutBoard();
     for (auto _ : state) {
-        if (!program.editor->check().running()) {
-            program.editor->startCheck();
+        if (!program.editorSession->check().running()) {
+            program.editorSession->startCheck();
         }
         screens.frame();
     }

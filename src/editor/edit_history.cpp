@@ -69,10 +69,10 @@ EditHistory::State EditHistory::capture(const game::LevelData& data, EditView vi
     return state;
 }
 
-bool EditHistory::record(const game::LevelData& data, EditView view) {
+bool EditHistory::record(const game::LevelData& data, EditView view, bool evenIfSame) {
     State state = capture(data, view);
     State& current = states_[position_];
-    if (state.levels == current.levels && state.clipboard == current.clipboard) {
+    if (!evenIfSame && state.levels == current.levels && state.clipboard == current.clipboard) {
         return false;
     }
     while (canRedo()) {

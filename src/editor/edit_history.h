@@ -34,9 +34,10 @@ class EditHistory {
     // Starts afresh from the live state; saved says whether it is the set as last saved.
     void reset(const game::LevelData& data, EditView view, bool saved);
     bool started() const { return !states_.empty(); }
-    // Makes the live state the next state when it differs from the current one: a step.
+    // Makes the live state the next state when it differs from the current one, or always
+    // when evenIfSame (a command that marks the set changed without changing a cell): a step.
     // Later states (what redo would bring back) go. Answers whether a step was made.
-    bool record(const game::LevelData& data, EditView view);
+    bool record(const game::LevelData& data, EditView view, bool evenIfSame = false);
     // Where the editor stands before its next change: the view an undo of it returns to.
     void noteView(EditView view);
     // A copy into the clipboard, which is no step, becomes part of the current state.

@@ -43,7 +43,7 @@ void LevelEditor::handleKey(int key, int modifiers) {
         break;
     case kModControl | kModShift:
         if (key == letterKey('Z')) {
-            redo();
+            session().redo();
         } else {
             handlePlainKey(key);
         }
@@ -55,12 +55,12 @@ void LevelEditor::handleKey(int key, int modifiers) {
 }
 
 void LevelEditor::swapWithNeighbour(int direction) {
-    store();
+    session().store();
     const int from = current();
     const int to = support::wrapIndex(from + direction, levelCount());
     context_.levelData.levels.swap(from, to);
     context_.levelIndex = to;
-    changed();
+    session().changed();
 }
 
 void LevelEditor::handleShiftKey(int key) {
@@ -81,17 +81,17 @@ void LevelEditor::handleShiftKey(int key) {
 void LevelEditor::pasteClipboard() {
     game::LevelData& data = context_.levelData;
     data.copyLevel(working(), data.clipboardLevel);
-    storeAndRestart();
-    changed();
+    session().storeAndRestart();
+    session().changed();
 }
 
 void LevelEditor::exchangeWithClipboard() {
     game::LevelData& data = context_.levelData;
-    entry().copyFrom(data.clipboardLevel);
+    session().entry().copyFrom(data.clipboardLevel);
     data.clipboardLevel.copyFrom(working());
-    fetch();
-    storeAndRestart();
-    changed();
+    session().fetch();
+    session().storeAndRestart();
+    session().changed();
 }
 
 void LevelEditor::handleCtrlKey(int key) {
@@ -111,13 +111,13 @@ void LevelEditor::handleCtrlKey(int key) {
         break;
     case letterKey('C'):
         context_.levelData.clipboardLevel.copyFrom(working());
-        history_.noteClipboard(context_.levelData.clipboardLevel);
+        session().noteClipboard();
         return;
     case letterKey('Z'):
-        undo();
+        session().undo();
         return;
     case letterKey('Y'):
-        redo();
+        session().redo();
         return;
     case letterKey('V'):
         pasteClipboard();
@@ -129,8 +129,8 @@ void LevelEditor::handleCtrlKey(int key) {
         return;
     }
     rotation(working());
-    store();
-    changed();
+    session().store();
+    session().changed();
 }
 
 void LevelEditor::handleAltKey(int key) {
@@ -154,8 +154,8 @@ void LevelEditor::handleAltKey(int key) {
         return;
     }
     if (resized) {
-        store();
-        changed();
+        session().store();
+        session().changed();
     }
 }
 
@@ -168,23 +168,14 @@ void LevelEditor::moveCursor(int dx, int dy) {
 
 void LevelEditor::setTime(int seconds) {
     working().time = std::max(seconds, 0);
-    store();
-    changed(true);
-}
-
-void LevelEditor::goToLevel(int index) {
-    recount();
-    store();
-    context_.levelIndex = index;
-    load();
-    // The check's answer was for the level left.
-    check_.forget();
+    session().store();
+    session().changed(true);
 }
 
 void LevelEditor::insertLevel() {
     context_.levelData.levels.insert(current(), game::tlevel{});
-    fetch();
-    changed();
+    session().fetch();
+    session().changed();
 }
 
 void LevelEditor::removeLevel() {
@@ -206,8 +197,8 @@ void LevelEditor::removeLevel() {
     if (index >= count - 1) {
         context_.levelIndex = count - 2;
     }
-    fetch();
-    changed();
+    session().fetch();
+    session().changed();
 }
 
 void LevelEditor::handlePlainKey(int key) {
@@ -231,7 +222,7 @@ void LevelEditor::handlePlainKey(int key) {
         moveCursor(0, 1);
         break;
     case kKeyEnter:
-        pathMode = !pathMode;
+        session().setPathMode(!session().pathModeOn());
         break;
     case kKeyAdd:
     case kKeyEquals:
@@ -249,15 +240,15 @@ void LevelEditor::handlePlainKey(int key) {
     case letterKey('X'):
         if (overBoard) {
             working().start = mouseCell();
-            store();
-            changed();
+            session().store();
+            session().changed();
         }
         break;
     case letterKey('W'):
         if (overBoard) {
             working().teleportTarget = mouseCell();
-            store();
-            changed();
+            session().store();
+            session().changed();
         }
         break;
     case letterKey('G'):
@@ -266,25 +257,25 @@ void LevelEditor::handlePlainKey(int key) {
         }
         break;
     case letterKey('S'):
-        startCheck();
+        session().startCheck();
         break;
     case letterKey('P'):
-        startPlayback();
+        session().startPlayback();
         break;
     case letterKey('A'):
-        takeSuggestedTime();
+        session().takeSuggestedTime();
         break;
     case kKeyHome:
-        goToLevel(0);
+        session().goToLevel(0);
         break;
     case kKeyEnd:
-        goToLevel(levelCount() - 1);
+        session().goToLevel(levelCount() - 1);
         break;
     case kKeyPageUp:
-        goToLevel(current() - 1 < 0 ? levelCount() - 1 : current() - 1);
+        session().goToLevel(current() - 1 < 0 ? levelCount() - 1 : current() - 1);
         break;
     case kKeyPageDown:
-        goToLevel(current() + 1 >= levelCount() ? 0 : current() + 1);
+        session().goToLevel(current() + 1 >= levelCount() ? 0 : current() + 1);
         break;
     case kKeyInsert:
         insertLevel();

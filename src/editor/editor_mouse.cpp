@@ -18,7 +18,7 @@ void LevelEditor::handleInput() {
     }
     const support::InputState& input = context_.input;
     if ((input.keyDown != 0 && !input.keyRepeat) || input.buttonsPressed != 0) {
-        beginAction();
+        session().beginAction();
     }
     if (input.keyDown != 0) {
         handleKey(input.keyDown, input.modifiers);
@@ -86,24 +86,24 @@ void LevelEditor::paintHeld() {
         return;
     }
     working().at(mouseCell()) = held == kButtonLeft ? blockCode(currentBlock) : game::EMPTY;
-    store();
-    changed();
+    session().store();
+    session().changed();
 }
 
 void LevelEditor::clickInList(int slot, bool swap) {
-    recount();
-    store();
+    session().recount();
+    session().store();
     const int index = support::wrapIndex(current() - kCurrentSlot + slot, levelCount());
     if (swap) {
         context_.levelData.levels.swap(current(), index);
     }
     context_.levelIndex = index;
-    fetch();
+    session().fetch();
     if (swap) {
-        changed();
+        session().changed();
     } else {
-        // The check's answer was for the level left.
-        check_.forget();
+        // The check was for the level left.
+        session().forgetCheck();
     }
 }
 
@@ -138,7 +138,7 @@ void LevelEditor::handleWheel() {
     if (context_.input.mouseX < g.boardOriginX + g.cellWidth * level.width()) {
         currentBlock = support::wrapIndex(currentBlock - 1 + d, kBlockTypes) + 1;
     } else if (d != 0) {
-        goToLevel(support::wrapIndex(current() - d, levelCount()));
+        session().goToLevel(support::wrapIndex(current() - d, levelCount()));
     }
 }
 

@@ -92,7 +92,7 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
         font.drawText(graphics, k == current ? "> " + number + " <" : number, labelX, y);
     }
 
-    if (pathMode) {
+    if (session().pathMode()) {
         const std::string& notice = context_.texts[game::kTextPathNotice];
         font.drawText(graphics, notice, context_.canvasWidth / 2 - font.measureText(notice) / 2,
                       kPathNoticeY);

@@ -4,15 +4,19 @@
 #include "solver/difficulty.h"
 #include "solver/time_allowance.h"
 
+#include <new>
 #include <utility>
 
 namespace editor {
 
-CheckAnswer checkLevel(const game::tlevel& level, solver::SolverRules rules,
-                       const std::atomic<bool>* stop, std::size_t maxStates) {
+namespace {
+
+CheckAnswer search(const game::tlevel& level, solver::SolverRules rules,
+                   const std::atomic<bool>* stop, std::size_t maxStates, std::size_t maxBytes) {
     solver::LevelSolver levelSolver(rules);
     solver::SearchLimits limits;
     limits.maxStates = maxStates;
+    limits.maxBytes = maxBytes;
     limits.stop = stop;
     const solver::Solution solution = levelSolver.solve(level, limits);
     CheckAnswer answer;
@@ -22,11 +26,26 @@ CheckAnswer checkLevel(const game::tlevel& level, solver::SolverRules rules,
         answer.moves = solution.moves;
         solver::DifficultyLimits difficultyLimits;
         difficultyLimits.stop = stop;
+        difficultyLimits.maxBytes = maxBytes;
         answer.deadEnds =
             solver::measureDifficulty(level, solution.moves, difficultyLimits, rules).deadEnds;
         answer.suggestedTime = solver::timeAllowance(solution.moves.size(), answer.deadEnds);
     }
     return answer;
+}
+
+} // namespace
+
+CheckAnswer checkLevel(const game::tlevel& level, solver::SolverRules rules,
+                       const std::atomic<bool>* stop, std::size_t maxStates, std::size_t maxBytes) {
+    try {
+        return search(level, rules, stop, maxStates, maxBytes);
+    } catch (const std::bad_alloc&) {
+        // What was searched is let go with the stack; the level stays undecided.
+        CheckAnswer answer;
+        answer.verdict = solver::Verdict::LimitReached;
+        return answer;
+    }
 }
 
 LevelCheck::~LevelCheck() {
@@ -59,7 +78,7 @@ void LevelCheck::start(const game::tlevel& level, solver::SolverRules rules) {
 }
 
 void LevelCheck::forget() {
-    stopWorker();
+    stop_ = true;
     running_ = false;
     answer_.reset();
 }

@@ -18,7 +18,8 @@ namespace editor {
 
 struct CheckAnswer {
     solver::Verdict verdict = solver::Verdict::Unsolvable;
-    // The shortest solution found, and what the level-set tool would make of it.
+    // The solution found (the shortest, unless that search reached the limit and a plain
+    // depth-first one found it), and its dead ends and time as the level-set tool counts them.
     std::vector<solver::Move> moves;
     int deadEnds = 0;
     int suggestedTime = 0;
@@ -27,8 +28,10 @@ struct CheckAnswer {
 
 class LevelCheck {
   public:
-    // The search gives up after this many board states (as the level-set tool does).
+    // The search gives up after this many board states, or once its tables would hold more
+    // than kMaxBytes: a board of 128 x 128 cells takes kilobytes a state.
     static constexpr std::size_t kMaxStates = solver::SearchLimits{}.maxStates;
+    static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
     LevelCheck() = default;
     ~LevelCheck();
@@ -37,7 +40,8 @@ class LevelCheck {
 
     // Checks a copy of the level; a check under way is dropped.
     void start(const game::tlevel& level, solver::SolverRules rules);
-    // Drops the check under way and the answer.
+    // Drops the check under way and the answer. It does not wait: the worker stops within
+    // milliseconds, and the next start or the end of the check waits for it.
     void forget();
     // Takes in the answer of a check that has finished.
     void poll();
@@ -60,9 +64,11 @@ class LevelCheck {
     std::optional<CheckAnswer> answer_;
 };
 
-// The check itself, on the calling thread.
+// The check itself, on the calling thread. Memory that cannot be had ends it as a limit would;
+// nothing it does can end the program.
 CheckAnswer checkLevel(const game::tlevel& level, solver::SolverRules rules,
                        const std::atomic<bool>* stop = nullptr,
-                       std::size_t maxStates = LevelCheck::kMaxStates);
+                       std::size_t maxStates = LevelCheck::kMaxStates,
+                       std::size_t maxBytes = LevelCheck::kMaxBytes);
 
 } // namespace editor

@@ -67,7 +67,7 @@ void PlayView::layoutStatusLine() {
 
 void PlayView::drawSetTitle(platform::Graphics& graphics) const {
     std::string title = support::baseName(context_.levelSetPath, false);
-    if (context_.modified) {
+    if (context_.editor.modified()) {
         title += '*';
     }
     context_.font.drawText(graphics, title, half(width_) - half(context_.font.measureText(title)),
@@ -76,7 +76,7 @@ void PlayView::drawSetTitle(platform::Graphics& graphics) const {
 
 void PlayView::drawCells(platform::Graphics& graphics) const {
     const BoardGeometry& g = context_.geometry;
-    const tlevel& level = context_.levelData.workingLevel;
+    const tlevel& level = context_.editor.shownLevel();
     const int columns = level.width();
     const int rows = level.height();
     for (int y = 0; y < rows; ++y) {
@@ -100,7 +100,7 @@ void PlayView::drawCells(platform::Graphics& graphics) const {
 
 void PlayView::drawEditorMarks(platform::Graphics& graphics) const {
     const BoardGeometry& g = context_.geometry;
-    const tlevel& level = context_.levelData.workingLevel;
+    const tlevel& level = context_.editor.shownLevel();
     context_.font.drawText(graphics, "X", g.boardOriginX + level.start.x * g.cellWidth,
                            g.boardOriginY + level.start.y * g.cellHeight);
     context_.font.drawText(graphics, "W",
@@ -157,9 +157,9 @@ void PlayView::drawPiece(platform::Graphics& graphics, float scale) const {
         return;
     }
     const BoardGeometry& g = context_.geometry;
-    const CellPos piece = context_.levelData.piecePos;
+    const CellPos piece = context_.editor.shownPiece();
     const bool editing = context_.programState == kStateEditor;
-    graphics.setAlpha(editing && !context_.pathMode ? kEditorPieceAlpha : 1.0f);
+    graphics.setAlpha(editing && !context_.editor.pathMode() ? kEditorPieceAlpha : 1.0f);
     graphics.setScale(scale, scale);
     // The growing and shrinking orb stays round and soft.
     graphics.setSmoothing(true);

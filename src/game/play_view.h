@@ -1,6 +1,7 @@
 // Draws the game: set title, board, piece and its phase animations, status line, lap banner.
 #pragma once
 
+#include "game/editor_marks.h"
 #include "game/program_state.h"
 #include "game/text_table.h"
 #include "platform/graphics/image.h"
@@ -33,9 +34,8 @@ struct PlayViewContext {
     const TextTable& texts;
     BoardGeometry& geometry;
     const std::string& levelSetPath;
-    // The editor's flags: the set is changed but not saved; path mode is on.
-    const bool& modified;
-    const bool& pathMode;
+    // The set's unsaved mark, path mode and the board the editor shows.
+    const EditorMarks& editor;
     const ProgramState& programState;
 };
 

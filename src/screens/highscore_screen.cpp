@@ -47,7 +47,7 @@ bool HighscoreScreen::draw(platform::Graphics& graphics, int width) {
     context_.playView.drawSetTitle(graphics);
 
     std::string heading = context_.texts[game::kTextHighscoreHeading];
-    if (context_.modified) {
+    if (context_.editor.modified()) {
         heading += context_.texts[game::kTextModified];
     }
     font.drawText(graphics, heading, centre - font.measureText(heading) / 2, kHeadingY);

@@ -1,6 +1,7 @@
 // The highscore table on screen: heading, ten rows, the last score and the name cursor.
 #pragma once
 
+#include "game/editor_marks.h"
 #include "game/highscores.h"
 #include "game/text_table.h"
 #include "screens/highscore_entry.h"
@@ -23,7 +24,7 @@ struct HighscoreScreenContext {
     const game::HighscoreTable& highscores;
     const game::PlayView& playView;
     // The editor's mark: the set has unsaved changes and takes no entries.
-    const bool& modified;
+    const game::EditorMarks& editor;
 };
 
 class HighscoreScreen {

@@ -1,6 +1,7 @@
 // What every menu command does; screens post the same commands as events.
 #include "shell/commands.h"
 
+#include "editor/editor_session.h"
 #include "editor/level_editor.h"
 #include "files/game_file_kind.h"
 #include "files/level_set_file.h"
@@ -142,7 +143,7 @@ void Commands::newGame() {
     }
     if (context_.programState != kStatePlaying) {
         if (context_.programState == kStateTitle) {
-            context_.editor.startNewHistory();
+            context_.session.startNewSet(!context_.session.modified());
         }
         context_.programState = kStatePlaying;
         context_.play.newGame();
@@ -152,7 +153,7 @@ void Commands::newGame() {
         context_.programState = kStateTitle;
         context_.restartTitle();
     }
-    context_.editor.updateMenu();
+    context_.editor.followProgramState();
     startCurrentLevel();
 }
 
@@ -180,7 +181,7 @@ void Commands::loadLevelSet() {
     context_.levelSetPath = support::nearestExistingPath(context_.levelSetPath);
     const std::string chosen =
         requestFile(game::kTextLoadTitle, game::kTextLoadFilter, false, context_.levelSetPath);
-    if (!chosen.empty()) {
+    if (!chosen.empty() && mayReplaceSet(chosen)) {
         openLevelSet(chosen);
     }
 }
@@ -191,7 +192,7 @@ bool Commands::openLevelSet(const std::string& path) {
         return false;
     }
     context_.levelSetPath = path;
-    startNewSet();
+    startNewSet(true);
     return true;
 }
 
@@ -220,11 +221,11 @@ void Commands::saveLevelSet() {
         return;
     }
     context_.levelSetPath = path;
-    if (context_.editor.modified) {
+    if (context_.session.modified()) {
         // The file keeps the table it had; the edited set starts a fresh one.
         game::resetHighscores(context_.highscores, context_.platform.random());
     }
-    context_.editor.markSaved();
+    context_.session.markSaved();
 }
 
 void Commands::importPod() {
@@ -234,7 +235,7 @@ void Commands::importPod() {
     context_.podPath = support::nearestExistingPath(context_.podPath);
     const std::string chosen =
         requestFile(game::kTextImportTitle, game::kTextImportFilter, false, context_.podPath);
-    if (!chosen.empty()) {
+    if (!chosen.empty() && mayReplaceSet(chosen)) {
         importPodFile(chosen);
     }
 }
@@ -248,7 +249,8 @@ bool Commands::importPodFile(const std::string& path) {
     context_.podPath = path;
     context_.levelSetPath = levelSetPathAfter(context_.levelSetPath, path);
     files::importPodLines(*lines, context_.levelData.levels, context_.options);
-    startNewSet();
+    // The set exists in no level-set file yet.
+    startNewSet(false);
     game::resetHighscores(context_.highscores, context_.platform.random());
     return true;
 }
@@ -274,8 +276,14 @@ void Commands::openFile(const std::string& systemPath) {
     }
 }
 
+bool Commands::mayReplaceSet(const std::string& path) {
+    // A file that does not open replaces nothing, so there is nothing to ask.
+    return files::gameFileKindOf(path) == files::GameFileKind::Unreadable ||
+           confirmDiscardChanges();
+}
+
 bool Commands::confirmDiscardChanges() {
-    if (!context_.editor.modified) {
+    if (!context_.session.modified()) {
         return true;
     }
     const int answer = context_.platform.backend().messageBox(
@@ -305,11 +313,10 @@ void Commands::warn(const std::string& text) {
                                            platform::MessageIcon::Warning);
 }
 
-void Commands::startNewSet() {
-    context_.editor.modified = false;
+void Commands::startNewSet(bool saved) {
     game::LevelData& data = context_.levelData;
     data.copyLevel(data.workingLevel, data.levels[0]);
-    context_.editor.startNewHistory();
+    context_.session.startNewSet(saved);
     context_.play.newGame();
     pauseAtStartIfWanted();
 }
@@ -352,13 +359,13 @@ void Commands::showHighscores() {
     }
     context_.resetHighscoreScreen();
     context_.programState = kStateHighscores;
-    context_.editor.updateMenu();
+    context_.editor.followProgramState();
 }
 
 void Commands::toggleEditor() {
     if (!confirmEndGame()) {
         // The menu already flipped the mark; put it back to match the state.
-        context_.editor.updateMenu();
+        context_.editor.followProgramState();
         return;
     }
     game::GameState& play = context_.play;
@@ -370,7 +377,7 @@ void Commands::toggleEditor() {
         // Play the edited level: it goes back into the list and the piece to its start.
         play.levelIndex = index;
         context_.programState = kStatePlaying;
-        context_.editor.updateMenu();
+        context_.editor.followProgramState();
         data.workingLevel.recount(context_.options);
         data.loadLevel(data.levels[data.levels.clampIndex(index)], data.workingLevel);
         return;
@@ -379,7 +386,7 @@ void Commands::toggleEditor() {
         play.levelIndex = index;
     }
     context_.programState = kStateEditor;
-    context_.editor.updateMenu();
+    context_.editor.followProgramState();
     startCurrentLevel();
 }
 
@@ -422,7 +429,7 @@ void Commands::assignKeys() {
     }
     context_.programState = kStateKeyBindings;
     context_.beginKeyAssignment();
-    context_.editor.updateMenu();
+    context_.editor.followProgramState();
 }
 
 std::string Commands::nextScreenshotName() {

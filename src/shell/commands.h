@@ -25,8 +25,9 @@ struct LevelData;
 } // namespace game
 
 namespace editor {
+class EditorSession;
 class LevelEditor;
-}
+} // namespace editor
 
 namespace shell {
 
@@ -41,6 +42,7 @@ struct CommandContext {
     game::LevelData& levelData;
     game::GameState& play;
     editor::LevelEditor& editor;
+    editor::EditorSession& session;
     game::HighscoreTable& highscores;
     support::AppWindow& mainWindow;
     support::DrawCanvas& mainCanvas;
@@ -87,6 +89,8 @@ class Commands {
     bool importPodFile(const std::string& path);
     // Asks before an edited set that was not saved is replaced; true to go ahead.
     bool confirmDiscardChanges();
+    // Before the file chosen in a requester replaces the set: the same question.
+    bool mayReplaceSet(const std::string& path);
     void exportPod();
     void showHighscores();
     void toggleEditor();
@@ -96,8 +100,9 @@ class Commands {
     void takeScreenshot();
     void setCanvasSize(int width, int height);
     void startCurrentLevel();
-    // After a level set was loaded or imported: no changes, level 1, a new game.
-    void startNewSet();
+    // After a level set was loaded or imported: level 1, a new game, a new undo history;
+    // saved says whether the set is a file on disk as it stands.
+    void startNewSet(bool saved);
     // A new game pauses at its start while that option is on, unless the editor is open.
     void pauseAtStartIfWanted();
     // The file requester with the texts of the table; the empty string when cancelled, and

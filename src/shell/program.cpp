@@ -96,22 +96,12 @@ void Program::createGame() {
         levelData, *input, *options, *resources, platform_.random(), platform_.queue(), settings,
         movementKeys, geometry, programState, *this});
     gameState->applySettings(settings);
+    editorSession = std::make_unique<editor::EditorSession>(editor::SessionContext{
+        levelData, gameState->levelIndex, *options, *resources, platform_.clock()});
     editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
-        levelData,
-        gameState->levelIndex,
-        *input,
-        *options,
-        *menuBar,
-        platform_.random(),
-        texts,
-        geometry,
-        programState,
-        mainCanvas->width,
-        mainCanvas->height,
-        fileSettings.levelListLength,
-        font,
-        resources->images,
-        blockColors,
+        *editorSession, levelData, gameState->levelIndex, *input, *options, *menuBar,
+        platform_.random(), texts, geometry, programState, mainCanvas->width, mainCanvas->height,
+        fileSettings.levelListLength, font, resources->images, blockColors,
         [this](const std::string& text, platform::MessageButtons buttons) {
             return platform_.backend().messageBox(kApplicationTitle, text, buttons,
                                                   platform::MessageIcon::Information);
@@ -120,18 +110,17 @@ void Program::createGame() {
             game::resetHighscores(highscores, platform_.random());
             files::saveHighscoresInPlace(levelSetPath, highscores);
         },
-        *resources,
-        platform_.clock(),
         checkTexts});
-    editor->updateMenu();
-    commands_ = std::make_unique<Commands>(CommandContext{
-        platform_, programState, levelSetPath, podPath, texts, *options, levelData, *gameState,
-        *editor, highscores, *mainWindow, *mainCanvas, [this] { return levelSetContext(); },
-        [this] { finishNameEntry(); }, [this] { restartTitle(); },
-        [this] { resetHighscoreScreen(); }, [this] { beginKeyAssignment(); },
-        [this](files::OptionalEntry entry, const std::string& path) {
-            return languages->withPath(entry, path);
-        }});
+    editor->followProgramState();
+    commands_ = std::make_unique<Commands>(
+        CommandContext{platform_, programState, levelSetPath, podPath, texts, *options, levelData,
+                       *gameState, *editor, *editorSession, highscores, *mainWindow, *mainCanvas,
+                       [this] { return levelSetContext(); }, [this] { finishNameEntry(); },
+                       [this] { restartTitle(); }, [this] { resetHighscoreScreen(); },
+                       [this] { beginKeyAssignment(); },
+                       [this](files::OptionalEntry entry, const std::string& path) {
+                           return languages->withPath(entry, path);
+                       }});
 }
 
 void Program::createViews() {
@@ -139,9 +128,9 @@ void Program::createViews() {
         std::make_unique<game::Backdrop>(resources->images, viewSettings, platform_.random());
     playView = std::make_unique<game::PlayView>(
         game::PlayViewContext{font, resources->images, *gameState, levelData, texts, geometry,
-                              levelSetPath, editor->modified, editor->pathMode, programState});
+                              levelSetPath, *editorSession, programState});
     highscoreScreen = std::make_unique<screens::HighscoreScreen>(
-        screens::HighscoreScreenContext{font, texts, highscores, *playView, editor->modified},
+        screens::HighscoreScreenContext{font, texts, highscores, *playView, *editorSession},
         highscoreEntry);
     levelData.layoutBoard = [this] { playView->layoutBoard(); };
     title = std::make_unique<game::TitleSequence>(game::TitleContext{
@@ -196,6 +185,7 @@ void Program::applySettings() {
 }
 
 files::ConfigurationState Program::configuration() {
+    configurationModified_ = editorSession->modified();
     return files::ConfigurationState{
         [this](platform::Stream& out) { mainWindow->saveShape(out); },
         [this](platform::Stream& in) {
@@ -203,7 +193,7 @@ files::ConfigurationState Program::configuration() {
             mainWindow->applyShape();
         },
         levelSetContext(),
-        editor->modified,
+        configurationModified_,
         editor->currentBlock,
         levelSetPath,
         podPath,
@@ -236,8 +226,11 @@ bool Program::createLanguages() {
 
 bool Program::restorePreviousRun() {
     files::loadCurrentLevelSet(levelSetPath, levelSetContext());
-    return files::readConfigurationFile(files::configurationFilePath(library.programPath()),
-                                        configuration());
+    const bool restored = files::readConfigurationFile(
+        files::configurationFilePath(library.programPath()), configuration());
+    // Undo starts here; an edited set kept from the last run stays marked as such.
+    editorSession->startNewSet(!(restored && configurationModified_));
+    return restored;
 }
 
 void Program::chooseFirstLanguage() {
@@ -297,7 +290,7 @@ bool Program::startUp() {
 }
 
 void Program::gameOver(int score) {
-    highscoreEntry.submitScore(score, editor->modified, highscores);
+    highscoreEntry.submitScore(score, editorSession->modified(), highscores);
     highscoreEntry.resetScreen();
 }
 
@@ -514,6 +507,13 @@ void Program::handleWindowEvent(int kind) {
     }
 }
 
+void Program::interruptEditor(int tag) {
+    const int kind = library.currentEvent().kind;
+    if (tag != 0 || kind == platform::kEventWindowClose || kind == platform::kEventFileDrop) {
+        editorSession->interrupt();
+    }
+}
+
 void Program::iterate() {
     library.waitEvent();
     const int canvasKind = mainCanvas->filterEvent(frameTimer->rate);
@@ -533,6 +533,7 @@ void Program::iterate() {
     }
     // Under the sheet a command is not even taken in: an option's mark would flip.
     const int tag = heldBackByHelp(library.currentEvent()) ? 0 : menuBar->pollCommand();
+    interruptEditor(tag);
     if (tag == kCommandHelpKeys) {
         toggleHelp();
     } else if (tag == kCommandAbout) {

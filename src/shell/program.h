@@ -98,6 +98,7 @@ class Program final : private game::GameOverSink {
     std::unique_ptr<game::Backdrop> backdrop;
     game::TextTable texts;
     std::unique_ptr<game::GameState> gameState;
+    std::unique_ptr<editor::EditorSession> editorSession;
     std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<game::PlayView> playView;
     std::unique_ptr<game::TitleSequence> title;
@@ -157,10 +158,16 @@ class Program final : private game::GameOverSink {
     // While a name is typed, Escape ends the entry instead of quitting.
     void holdBackQuitKey();
     void paintHighscores(platform::Graphics& graphics);
+    // What the configuration file writes and reads; the set's modified mark is taken from
+    // the editor's session as it stands now, and given back to it after a read.
     files::ConfigurationState configuration();
+    // Anything other than the screen's own input acts: a menu command or hot key, a drop,
+    // the window's close. A solution played in the editor ends first.
+    void interruptEditor(int tag);
 
     platform::Platform& platform_;
     std::unique_ptr<Commands> commands_;
+    bool configurationModified_ = false;
 };
 
 } // namespace shell

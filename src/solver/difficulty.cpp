@@ -38,6 +38,7 @@ void DeadEndProbe::probe(Move move, Difficulty& difficulty) {
         from.start = walker_.piece();
         SearchLimits probeLimits{limits_.probeStates, SearchOrder::First};
         probeLimits.stop = limits_.stop;
+        probeLimits.maxBytes = limits_.maxBytes;
         const Solution wayOn = probe_.solve(from, probeLimits);
         if (wayOn.verdict != Verdict::Solved) {
             ++difficulty.deadEnds;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace solver {
@@ -17,6 +18,8 @@ struct DifficultyLimits {
     std::size_t probeStates = 20'000;
     // Set from another thread to end the measuring early; what was counted stands.
     const std::atomic<bool>* stop = nullptr;
+    // The memory one probe's tables may hold (see SearchLimits).
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max();
 };
 
 struct Difficulty {

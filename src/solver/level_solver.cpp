@@ -74,6 +74,8 @@ class Search {
     // is cut off.
     int waysOn() const;
     Word* codeAt(std::size_t depth);
+    // The tables and the path together.
+    std::size_t bytesHeld() const;
     Solution finish(Verdict verdict, SearchOrder foundBy);
 
     RuleDriver& driver_;
@@ -92,6 +94,11 @@ class Search {
     int nextAllowance_ = kUnbounded;
     std::size_t statesSearched_ = 0;
 };
+
+std::size_t Search::bytesHeld() const {
+    return table_.bytes() + codes_.capacity() * sizeof(Word) + stack_.capacity() * sizeof(Frame) +
+           path_.capacity() * sizeof(Move);
+}
 
 Word* Search::codeAt(std::size_t depth) {
     if (codes_.size() < (depth + 1) * stride_) {
@@ -209,7 +216,7 @@ RoundEnd Search::round(int allowance) {
         if (fresh) {
             table_.note(index).movesLeft = movesLeft(work);
         }
-        if (table_.size() > limits_.maxStates ||
+        if (table_.size() > limits_.maxStates || bytesHeld() > limits_.maxBytes ||
             (limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed))) {
             return RoundEnd::LimitReached;
         }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace solver {
@@ -36,6 +37,9 @@ struct SearchLimits {
     bool pruneHopeless = true;
     // Set from another thread to end the search early, as if at its limit.
     const std::atomic<bool>* stop = nullptr;
+    // The search gives up, as at maxStates, once its tables would hold more than this: a
+    // state of a large board takes kilobytes.
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max();
 };
 
 struct Solution {

@@ -43,6 +43,8 @@ class RuleDriver {
     // back through these before each press.
     game::tlevel& board() { return data_.workingLevel; }
     game::CellPos& piece() { return data_.piecePos; }
+    const game::tlevel& board() const { return data_.workingLevel; }
+    game::CellPos piece() const { return data_.piecePos; }
     const game::Options& options() const { return options_; }
 
   private:

@@ -9,6 +9,8 @@ namespace solver {
 struct SolverRules {
     bool finishOnRedBlock = true;
     bool teleportersCount = true;
+
+    bool operator==(const SolverRules&) const = default;
 };
 
 class RuleOptions final : public game::Options {

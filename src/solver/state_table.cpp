@@ -8,6 +8,16 @@ namespace solver {
 namespace {
 
 constexpr std::size_t kInitialSlots = 1024;
+// About this many bytes a block of codes, and at least one code.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+unsigned blockShiftFor(std::size_t stride) {
+    unsigned shift = 0;
+    while ((std::size_t{2} << shift) * stride * sizeof(Word) <= kBlockBytes) {
+        ++shift;
+    }
+    return shift;
+}
 
 Word mix(Word value) {
     value ^= value >> 31;
@@ -19,7 +29,15 @@ Word mix(Word value) {
 } // namespace
 
 StateTable::StateTable(int wordsPerState)
-    : stride_(static_cast<std::size_t>(std::max(1, wordsPerState))), slots_(kInitialSlots, 0) {}
+    : stride_(static_cast<std::size_t>(std::max(1, wordsPerState))),
+      blockShift_(blockShiftFor(stride_)), blockMask_((StateIndex{1} << blockShift_) - 1),
+      slots_(kInitialSlots, 0) {}
+
+std::size_t StateTable::bytes() const {
+    return blocks_.size() * (std::size_t{1} << blockShift_) * stride_ * sizeof(Word) +
+           blocks_.capacity() * sizeof(blocks_[0]) + notes_.capacity() * sizeof(StateNote) +
+           slots_.capacity() * sizeof(StateIndex);
+}
 
 std::size_t StateTable::hashOf(const Word* code) const {
     Word hash = 0x9E3779B97F4A7C15ULL;
@@ -43,7 +61,11 @@ std::pair<StateIndex, bool> StateTable::intern(const Word* code) {
         const StateIndex held = slots_[slot];
         if (held == 0) {
             const auto index = static_cast<StateIndex>(size());
-            codes_.insert(codes_.end(), code, code + stride_);
+            if ((index & blockMask_) == 0) {
+                blocks_.push_back(std::make_unique_for_overwrite<Word[]>(
+                    (std::size_t{1} << blockShift_) * stride_));
+            }
+            std::copy(code, code + stride_, blocks_.back().get() + (index & blockMask_) * stride_);
             notes_.emplace_back();
             slots_[slot] = index + 1;
             return {index, true};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,9 @@ struct StateNote {
     std::uint16_t movesLeft = 0;
 };
 
-// Open addressing over codes stored back to back: no allocation per state, and a lookup
-// compares a few words in place.
+// Open addressing over codes stored back to back in blocks: no allocation per state, a lookup
+// compares a few words in place, and growing never copies the codes, so the memory held is
+// what bytes() says, without a second copy while the table grows.
 class StateTable {
   public:
     explicit StateTable(int wordsPerState);
@@ -34,9 +36,12 @@ class StateTable {
     std::pair<StateIndex, bool> intern(const Word* code);
     StateNote& note(StateIndex index) { return notes_[index]; }
     const Word* code(StateIndex index) const {
-        return codes_.data() + static_cast<std::size_t>(index) * stride_;
+        return blocks_[index >> blockShift_].get() +
+               static_cast<std::size_t>(index & blockMask_) * stride_;
     }
     std::size_t size() const { return notes_.size(); }
+    // The memory the table holds.
+    std::size_t bytes() const;
     // A new round of the search: every state counts as not reached; what is known about
     // the moves still needed stays.
     void startRound();
@@ -47,7 +52,10 @@ class StateTable {
     void grow();
 
     std::size_t stride_;
-    std::vector<Word> codes_;
+    // Each block holds 2^blockShift_ codes.
+    unsigned blockShift_ = 0;
+    StateIndex blockMask_ = 0;
+    std::vector<std::unique_ptr<Word[]>> blocks_;
     std::vector<StateNote> notes_;
     // Index + 1 of the state in each slot; 0 for a free slot. A power of two long.
     std::vector<StateIndex> slots_;

@@ -35,7 +35,7 @@ class EditorFixture : public ProgramFixture {
     void openEditor() {
         command(kCommandEditorMode);
         ASSERT_EQ(program->programState, kStateEditor);
-        program->editor->modified = 0;
+        program->editorSession->startNewSet(true);
     }
 
     // Opens the editor on the level at index, as a jump in its list would.
@@ -71,7 +71,7 @@ class EditorFixture : public ProgramFixture {
     int current() const { return program->gameState->levelIndex; }
     int levelCount() const { return program->levelData.levels.count(); }
     game::CellPos piece() const { return program->levelData.piecePos; }
-    int modified() const { return program->editor->modified; }
+    int modified() const { return program->editorSession->modified(); }
     // The times of the list, in order: which level stands where.
     std::vector<int> times() const {
         std::vector<int> result;

@@ -93,7 +93,7 @@ TEST_F(EditorTest, WithOneLevelReorderingOnlyMarksTheSetChangedAndDeleteDoesNoth
     press(platform::kKeyLeft, kModShift);
     EXPECT_EQ(modified(), 1);
     EXPECT_EQ(times(), (std::vector<int>{100}));
-    program->editor->modified = 0;
+    program->editorSession->startNewSet(true);
     press(platform::kKeyDelete);
     press(platform::kKeyPageUp);
     press(platform::kKeyPageDown);
@@ -180,7 +180,7 @@ TEST_F(EditorTest, DigitsPlusAndMinusSetTheTime) {
                           Case{1, platform::kKeyMinus, 0}, Case{0, platform::kKeyMinus, 0}}) {
         SCOPED_TRACE(c.key);
         working().time = c.before;
-        program->editor->modified = 0;
+        program->editorSession->startNewSet(true);
         press(c.key);
         EXPECT_EQ(working().time, c.after);
         EXPECT_EQ(entry(0).time, c.after);
@@ -414,7 +414,7 @@ TEST_F(EditorTest, PathModeRaisesTheBlockUnderThePieceAfterEveryArrow) {
     entry(0).grid[0][0] = game::EMPTY;
     openEditor();
     press(platform::kKeyEnter);
-    ASSERT_EQ(program->editor->pathMode, 1);
+    ASSERT_EQ(program->editorSession->pathModeOn(), 1);
     // At the edge the piece stays, and the block still rises: four presses make it SAFE.
     for (const game::CellCode expected :
          {game::STEP1, game::STEP2, game::STEP3, game::SAFE, game::SAFE}) {
@@ -433,7 +433,7 @@ TEST_F(EditorTest, PathModeRaisesTheBlockUnderThePieceAfterEveryArrow) {
     EXPECT_EQ(piece(), (game::CellPos{5, 5}));
     EXPECT_EQ(working().grid[5][5], game::EMPTY);
     press(platform::kKeyDown);
-    EXPECT_EQ(program->editor->pathMode, 0);
+    EXPECT_EQ(program->editorSession->pathModeOn(), 0);
     press(platform::kKeyDown);
     EXPECT_EQ(working().grid[5][7], game::EMPTY);
 }
@@ -521,7 +521,7 @@ TEST_F(EditorTest, FillWithNoOnAFullGridStillStoresAndMarksTheSetChanged) {
     program->editor->currentBlock = 4;
     headless->queueAnswer(platform::kAnswerYes);
     command(kCommandFillBlocks);
-    program->editor->modified = 0;
+    program->editorSession->startNewSet(true);
     headless->queueAnswer(platform::kAnswerNo);
     program->editor->currentBlock = 1;
     command(kCommandFillBlocks);
@@ -610,11 +610,12 @@ TEST_F(EditorTest, PastingOrExchangingALevelOfAnotherSizeCentresTheBoardAnew) {
     }
 }
 
-TEST_F(EditorTest, APodImportInTheEditorReplacesTheWorkingLevelAndClearsTheMark) {
+// The imported set is in no level-set file yet: it stays marked until it is saved.
+TEST_F(EditorTest, APodImportInTheEditorReplacesTheWorkingLevelAndMarksTheSetUnsaved) {
     numberedLevels(2);
     openEditor();
     working().grid[0][0] = game::STEP3;
-    program->editor->modified = true;
+    program->editorSession->startNewSet(false);
     std::ofstream pod("levels/Four.pod", std::ios::binary);
     for (int line = 0; line < 20; ++line) {
         pod << "0101" << std::string(144, line == 0 ? '2' : '0') << "\r\n";
@@ -623,7 +624,7 @@ TEST_F(EditorTest, APodImportInTheEditorReplacesTheWorkingLevelAndClearsTheMark)
     headless->queueFile("levels\\Four.pod");
     command(kCommandImportPod);
     EXPECT_EQ(program->programState, kStateEditor);
-    EXPECT_EQ(modified(), 0);
+    EXPECT_EQ(modified(), 1);
     EXPECT_EQ(working().grid, entry(0).grid);
     EXPECT_NE(working().grid[0][0], game::STEP3);
 }
@@ -726,7 +727,7 @@ TEST_F(EditorTest, ClipboardCopyPasteAndExchange) {
     EXPECT_EQ(program->levelData.clipboardLevel.time, 101);
     EXPECT_EQ(piece(), working().start);
     EXPECT_EQ(modified(), 1);
-    program->editor->modified = 0;
+    program->editorSession->startNewSet(true);
     press(platform::kKeyHome);
     press(letterKey('V'), kModControl);
     EXPECT_EQ(times(), (std::vector<int>{101, 100}));

@@ -48,10 +48,10 @@ class LevelCheckTest : public EditorFixture {
     void editOnly(const game::tlevel& level) {
         program->levelData.levels.replace({level});
         editLevel(0);
-        program->editor->startNewHistory();
+        program->editorSession->startNewSet(!program->editorSession->modified());
     }
 
-    const editor::LevelCheck& check() const { return program->editor->check(); }
+    const editor::LevelCheck& check() const { return program->editorSession->check(); }
 
     // Runs the loop until the check has answered; the search runs on its own thread.
     void waitForAnswer() {
@@ -76,7 +76,7 @@ TEST_F(LevelCheckTest, SAnswersUntilTheNextEdit) {
         press(platform::letterKey('S'));
         waitForAnswer();
         EXPECT_EQ(check().answer()->verdict, c.verdict);
-        EXPECT_FALSE(program->editor->modified);
+        EXPECT_FALSE(program->editorSession->modified());
         // Only the time changes: the answer stays.
         press(platform::kKey0 + 9);
         EXPECT_TRUE(check().answer().has_value());
@@ -119,26 +119,28 @@ TEST_F(LevelCheckTest, PlayingTheSolutionLeavesEverythingAsItWas) {
         SCOPED_TRACE(interrupted);
         const std::size_t heard = sounds->plays().size();
         press(platform::letterKey('P'));
-        ASSERT_TRUE(program->editor->playingBack());
+        ASSERT_TRUE(program->editorSession->playingBack());
         runFor(600);
-        EXPECT_NE(working().grid, before.grid);
+        // The board shows the moves played; the level itself is never touched.
+        EXPECT_NE(program->editorSession->shownLevel().grid, before.grid);
+        EXPECT_EQ(working().grid, before.grid);
         if (interrupted) {
             press(platform::kKeyRight);
         } else {
             runFor(3000);
         }
-        EXPECT_FALSE(program->editor->playingBack());
+        EXPECT_FALSE(program->editorSession->playingBack());
         EXPECT_EQ(working().grid, before.grid);
         EXPECT_EQ(piece(), cursor);
-        EXPECT_FALSE(program->editor->modified);
+        EXPECT_FALSE(program->editorSession->modified());
         EXPECT_GT(sounds->plays().size(), heard);
     }
     press(platform::letterKey('A'));
     EXPECT_EQ(working().time, check().answer()->suggestedTime);
-    EXPECT_TRUE(program->editor->modified);
+    EXPECT_TRUE(program->editorSession->modified());
     press(platform::letterKey('Z'), platform::kModControl);
     EXPECT_EQ(working().time, 60);
-    EXPECT_FALSE(program->editor->modified);
+    EXPECT_FALSE(program->editorSession->modified());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ class UndoTest : public EditorFixture {
         }
         return Seen{levels, editor::PackedLevel(program->levelData.workingLevel),
                     editor::PackedLevel(program->levelData.clipboardLevel), current(),
-                    program->editor->modified};
+                    program->editorSession->modified()};
     }
 
     // Whether the program shows what was seen: the same list, level and mark.
@@ -42,7 +42,7 @@ class UndoTest : public EditorFixture {
         EXPECT_TRUE(expected.workingLevel.holds(working()));
         EXPECT_TRUE(expected.clipboard.holds(program->levelData.clipboardLevel));
         EXPECT_EQ(current(), expected.index);
-        EXPECT_EQ(program->editor->modified, expected.modified);
+        EXPECT_EQ(program->editorSession->modified(), expected.modified);
     }
 
     void stroke(int button, std::vector<std::pair<int, int>> cells) {
@@ -130,10 +130,10 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedone) {
         numberedLevels(5);
         program->gameState->levelIndex = 2;
         program->levelData.loadLevel(working(), entry(2));
-        program->editor->modified = false;
+        program->editorSession->startNewSet(true);
         program->levelData.clipboardLevel = entry(4);
         program->levelData.clipboardLevel.time = 55;
-        program->editor->startNewHistory();
+        program->editorSession->startNewSet(!program->editorSession->modified());
         if (c.prepare) {
             c.prepare();
         }
@@ -156,14 +156,14 @@ TEST_F(UndoTest, EveryKindOfChangeIsOneStepUndoneAndRedone) {
 TEST_F(UndoTest, TheMarkFollowsTheSave) {
     numberedLevels(3);
     editLevel(0);
-    program->editor->startNewHistory();
+    program->editorSession->startNewSet(!program->editorSession->modified());
     press(platform::kKey0 + 3);
     headless->queueFile("levels\\Saved.lvl");
     command(kCommandSaveLevelSet);
-    ASSERT_FALSE(program->editor->modified);
+    ASSERT_FALSE(program->editorSession->modified());
     press(platform::kKey0 + 4);
     press(platform::kKey0 + 5);
-    EXPECT_TRUE(program->editor->modified);
+    EXPECT_TRUE(program->editorSession->modified());
     for (const auto& [modifiers, modifiedAfter, time] : std::vector<std::tuple<int, bool, int>>{
              {platform::kModControl, true, 40},
              {platform::kModControl, false, 30},
@@ -171,7 +171,7 @@ TEST_F(UndoTest, TheMarkFollowsTheSave) {
              {platform::kModControl | platform::kModShift, false, 30},
              {platform::kModControl | platform::kModShift, true, 40}}) {
         press(platform::letterKey('Z'), modifiers);
-        EXPECT_EQ(program->editor->modified, modifiedAfter);
+        EXPECT_EQ(program->editorSession->modified(), modifiedAfter);
         EXPECT_EQ(working().time, time);
     }
 }
@@ -180,14 +180,14 @@ TEST_F(UndoTest, TheMarkFollowsTheSave) {
 TEST_F(UndoTest, ALoadedSetStartsANewHistory) {
     numberedLevels(3);
     editLevel(1);
-    program->editor->startNewHistory();
+    program->editorSession->startNewSet(!program->editorSession->modified());
     press(platform::kKey0 + 7);
     headless->queueFile("levels\\Saved.lvl");
     command(kCommandSaveLevelSet);
     headless->queueFile("levels\\Saved.lvl");
     command(kCommandLoadLevelSet);
     const Seen loaded = seen();
-    EXPECT_FALSE(program->editor->history().canUndo());
+    EXPECT_FALSE(program->editorSession->history().canUndo());
     press(platform::letterKey('Z'), platform::kModControl);
     expectShows(loaded);
 }

@@ -152,7 +152,7 @@ TEST_P(SwitchOverABrokenFile, KeepsTheLanguageAndTheSession) {
     ASSERT_TRUE(program->startUp());
     command(kCommandEditorMode);
     ASSERT_EQ(program->programState, kStateEditor);
-    program->editor->modified = true; // an edited set, not saved
+    program->editorSession->startNewSet(false); // an edited set, not saved
     std::filesystem::copy_file("quonstravel.lng", "shipped.lng");
     std::filesystem::remove("quonstravel.lng");
     if (*GetParam().file != '\0') {
@@ -173,7 +173,7 @@ TEST_P(SwitchOverABrokenFile, KeepsTheLanguageAndTheSession) {
     std::filesystem::rename("shipped.lng", "quonstravel.lng");
     NextRun next("en_US.UTF-8");
     ASSERT_TRUE(next.program->startUp());
-    EXPECT_TRUE(next.program->editor->modified);
+    EXPECT_TRUE(next.program->editorSession->modified());
     EXPECT_EQ(next.program->languages->currentLanguage, 0);
 }
 

@@ -74,7 +74,7 @@ TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
 
     // Play on a changed set, then take the exported one back in.
     program->levelData.levels.replace({game::tlevel{}});
-    program->editor->modified = 1;
+    program->editorSession->startNewSet(false);
     program->highscores[0] = {9999, "Top"};
     command(kCommandNewGame);
     ASSERT_EQ(program->programState, kStatePlaying);
@@ -97,7 +97,8 @@ TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
     EXPECT_EQ(levels[3].grid, game::tlevel{}.grid);
     EXPECT_EQ(program->levelData.workingLevel.grid, set[0].grid);
     EXPECT_EQ(program->levelData.piecePos, set[0].start);
-    EXPECT_EQ(program->editor->modified, 0);
+    // Mine.lvl is on no disk yet: the set waits to be saved.
+    EXPECT_EQ(program->editorSession->modified(), 1);
     EXPECT_NE(program->highscores[0].name, "Top");
     EXPECT_EQ(program->gameState->score, 0);
     EXPECT_EQ(program->gameState->levelIndex, 0);
@@ -120,12 +121,12 @@ TEST_F(PodTest, NoAnswerNoMarkAndCancelAtTheQuestionWritesNothing) {
 
 TEST_F(PodTest, AFileThatCannotBeOpenedChangesNothing) {
     program->levelData.levels.replace(threeLevels());
-    program->editor->modified = 1;
+    program->editorSession->startNewSet(false);
     program->gameState->levelIndex = 2;
     headless->queueFile("levels\\Missing.pod");
     command(kCommandImportPod);
     EXPECT_EQ(program->levelData.levels.count(), 3);
-    EXPECT_EQ(program->editor->modified, 1);
+    EXPECT_EQ(program->editorSession->modified(), 1);
     EXPECT_EQ(program->gameState->levelIndex, 2);
     EXPECT_EQ(program->podPath, "levels\\");
     EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");

@@ -78,7 +78,7 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
         }
         // Back to the title for the next screen.
         program->programState = kStateTitle;
-        program->editor->updateMenu();
+        program->editor->followProgramState();
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {
     const std::vector<Case> cases{
         {"heading", [](Program&) {},
          [&](const platform::Image& f) { return shows(f, centred(texts[18], 60)); }},
-        {"heading of a modified set", [](Program& p) { p.editor->modified = 1; },
+        {"heading of a modified set", [](Program& p) { p.editorSession->startNewSet(false); },
          [&](const platform::Image& f) { return shows(f, centred(texts[18] + texts[25], 60)); }},
         {"last score below the table", [](Program& p) { p.highscoreEntry.lastScore = 777; },
          [&](const platform::Image& f) {
@@ -104,7 +104,7 @@ TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         program->programState = kStateHighscores;
-        program->editor->modified = 0;
+        program->editorSession->startNewSet(true);
         program->highscoreEntry.entryRank = 0;
         program->highscoreEntry.frameCount = 0;
         c.setup(*program);

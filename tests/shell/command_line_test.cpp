@@ -167,21 +167,21 @@ TEST_F(OpenFileTest, ADroppedFileAsksBeforeEndingAGameOrAnEditedSet) {
     EXPECT_EQ(program->levelData.levels.count(), 1);
 
     // An edited set, its loss refused, then allowed.
-    program->editor->modified = true;
+    program->editorSession->startNewSet(false);
     headless->queueAnswer(platform::kAnswerOk);
     headless->queueAnswer(platform::kAnswerCancel + 1);
     platform->fileDropped(set);
     runFor(20);
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{endGame, endGame, discard}));
     EXPECT_EQ(program->levelData.levels.count(), 1);
-    EXPECT_TRUE(program->editor->modified);
+    EXPECT_TRUE(program->editorSession->modified());
 
     platform->fileDropped(set);
     runFor(20);
     EXPECT_EQ(headless->messages().size(), 5u);
     EXPECT_EQ(program->levelData.levels.count(), 3);
     EXPECT_EQ(program->levelSetPath, platform::chosenPath(set));
-    EXPECT_FALSE(program->editor->modified);
+    EXPECT_FALSE(program->editorSession->modified());
     EXPECT_EQ(program->programState, kStatePlaying);
 }
 

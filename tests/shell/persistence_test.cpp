@@ -89,7 +89,7 @@ TEST_F(PersistenceTest, AnUnsavedEditSurvivesTheNextStart) {
     data.levels.insert(1, second);
     program->gameState->levelIndex = 1;
     data.loadLevel(data.workingLevel, data.levels[1]);
-    program->editor->modified = 1;
+    program->editorSession->startNewSet(false);
     program->editor->currentBlock = 5;
     data.clipboardLevel.grid[2][2] = game::TELEPORTER;
     data.clipboardLevel.time = 33;
@@ -104,7 +104,7 @@ TEST_F(PersistenceTest, AnUnsavedEditSurvivesTheNextStart) {
     Program& again = *next.program;
     EXPECT_EQ(again.levelData.levels.count(), data.levels.count());
     EXPECT_EQ(again.levelData.levels[1].grid[5][6], game::STEP3);
-    EXPECT_EQ(again.editor->modified, 1);
+    EXPECT_EQ(again.editorSession->modified(), 1);
     EXPECT_EQ(again.editor->currentBlock, 5);
     EXPECT_EQ(again.gameState->levelIndex, 1);
     EXPECT_EQ(again.levelData.clipboardLevel.grid[2][2], game::TELEPORTER);
@@ -286,7 +286,7 @@ TEST_F(PersistenceTest, AFailedSaveLeavesListPathAndMarkAsTheyWere) {
     command(kCommandEditorMode);
     ASSERT_EQ(program->programState, kStateEditor);
     program->levelData.workingLevel.grid[4][4] = game::STEP3;
-    program->editor->modified = 1;
+    program->editorSession->startNewSet(false);
     program->highscores[0] = {9999, "Top"};
     headless->queueFile("levels\\no such folder\\Set");
     command(kCommandSaveLevelSet);
@@ -296,7 +296,7 @@ TEST_F(PersistenceTest, AFailedSaveLeavesListPathAndMarkAsTheyWere) {
     EXPECT_EQ(headless->messages().back().icon, platform::MessageIcon::Warning);
     EXPECT_EQ(program->levelData.levels[0].grid[4][4], game::EMPTY);
     EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
-    EXPECT_EQ(program->editor->modified, 1);
+    EXPECT_EQ(program->editorSession->modified(), 1);
     EXPECT_EQ(program->highscores[0].score, 9999);
 }
 
@@ -346,10 +346,10 @@ TEST_F(PersistenceTest, ASetRoundTripsThroughANameBeyondAscii) {
 
 TEST_F(PersistenceTest, SavingAnEditedSetResetsTheTableInMemoryOnly) {
     program->highscores[0] = {9999, "Top"};
-    program->editor->modified = 1;
+    program->editorSession->startNewSet(false);
     headless->queueFile("levels\\Edited.lvl");
     command(kCommandSaveLevelSet);
-    EXPECT_EQ(program->editor->modified, 0);
+    EXPECT_EQ(program->editorSession->modified(), 0);
     EXPECT_EQ(program->highscores[0].score, 1500);
     EXPECT_EQ(tableInFile("levels\\Edited.lvl")[0].score, 9999);
 }
@@ -364,19 +364,19 @@ TEST_F(PersistenceTest, LoadingASetStartsItAndARefusedFileChangesNothing) {
     command(kCommandSaveLevelSet);
 
     data.levels.replace({game::tlevel{}});
-    program->editor->modified = 1;
+    program->editorSession->startNewSet(false);
     std::ofstream("levels/Broken.lvl") << "x";
     headless->queueFile("levels\\Broken.lvl");
     command(kCommandLoadLevelSet);
     EXPECT_EQ(program->levelSetPath, "levels\\Two.lvl");
     EXPECT_EQ(data.levels.count(), 1);
-    EXPECT_EQ(program->editor->modified, 1);
+    EXPECT_EQ(program->editorSession->modified(), 1);
 
     headless->queueFile("levels\\Two.lvl");
     command(kCommandLoadLevelSet);
     EXPECT_EQ(data.levels.count(), 2);
     EXPECT_EQ(data.levels[1].grid[1][1], game::STEP2);
-    EXPECT_EQ(program->editor->modified, 0);
+    EXPECT_EQ(program->editorSession->modified(), 0);
     EXPECT_EQ(program->gameState->levelIndex, 0);
     const auto& request = headless->fileRequests().back();
     EXPECT_FALSE(request.save);

@@ -155,7 +155,8 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
     };
     const std::string lapText = support::replaceAll(texts[23], "%1", "7");
     const std::vector<Case> cases{
-        {"set title with its modified mark", [](Program& p) { p.editor->modified = 1; },
+        {"set title with its modified mark",
+         [](Program& p) { p.editorSession->startNewSet(false); },
          [&](const platform::Image& f) {
              return shows(f, text("Default*", 400 - (font.measureText("Default*") >> 1), 10));
          }},
@@ -226,7 +227,7 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
         program->gameState->newGame();
         program->gameState->restartLevel();
         program->gameState->lapBannerFrames = game::GameState::kLapBannerFrames;
-        program->editor->modified = 0;
+        program->editorSession->startNewSet(true);
         c.setup(*program);
         EXPECT_TRUE(c.check(frame()));
     }
