@@ -1,6 +1,7 @@
-// The editor's level check, start to answer: the largest level of the expert set, and random
+// The editor's level check, start to answer: the largest level of the expert set, random
 // levels of 16 x 12 as the editor makes them (one solved at once, one that searches until
-// its limit).
+// its limit), and the largest board, 128 x 128 three-step blocks, whose states take 4 KB each:
+// its tables stop at the check's memory bound, which the peak memory shows.
 #include "editor/level_check.h"
 #include "editor/random_level.h"
 #include "files/level_set_file.h"
@@ -10,7 +11,10 @@
 #include "solver/rule_options.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -39,6 +43,43 @@ game::tlevel randomLevel(std::uint64_t seed) {
     return level;
 }
 
+game::tlevel fullBoardOfThreeSteps() {
+    game::tlevel level;
+    level.grid.assign(game::kMaxLevelSide,
+                      std::vector<game::CellCode>(game::kMaxLevelSide, game::STEP3));
+    // The last step lands on the red block in the far corner.
+    level.grid[game::kMaxLevelSide - 1][game::kMaxLevelSide - 1] = game::SAFE;
+    return level;
+}
+
+// Resident memory now and at its highest so far, in megabytes.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The check from start to answer, with how far the memory rose above what it was before.
+void checkWithinItsMemory(benchmark::State& state, const game::tlevel& level) {
+    const double before = residentMegabytes();
+    editor::CheckAnswer answer;
+    for (auto _ : state) {
+        answer = editor::checkLevel(level, {});
+    }
+    state.counters["states"] = static_cast<double>(answer.statesVisited);
+    state.counters["undecided"] = answer.verdict == solver::Verdict::LimitReached ? 1 : 0;
+    state.counters["peakMB"] = peakMegabytes();
+    state.counters["riseMB"] = peakMegabytes() - before;
+}
+
 void checkUntilAnswered(benchmark::State& state, const game::tlevel& level) {
     editor::CheckAnswer answer;
     for (auto _ : state) {
@@ -53,6 +94,11 @@ void checkUntilAnswered(benchmark::State& state, const game::tlevel& level) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // First, so that the peak it reports is its own.
+    benchmark::RegisterBenchmark("full128x128/threeSteps", checkWithinItsMemory,
+                                 fullBoardOfThreeSteps())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("largestExpertLevel", checkUntilAnswered, largestExpertLevel())
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("random16x12/solved", checkUntilAnswered, randomLevel(5))

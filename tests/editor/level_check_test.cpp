@@ -8,6 +8,8 @@
 #include "platform/random.h"
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +43,22 @@ TEST(LevelCheck, AnswersWithTheFiguresOfTheLevelSetTool) {
     const editor::CheckAnswer undecided = editor::checkLevel(vastLevel(), {}, nullptr, 500);
     EXPECT_EQ(undecided.verdict, solver::Verdict::LimitReached);
     EXPECT_GE(undecided.statesVisited, 500u);
+}
+
+// A board whose states take a kilobyte each stops at the memory bound, long before the
+// state limit: two searches of at most 4 MB of tables each.
+TEST(LevelCheck, ALargeBoardStopsAtItsMemoryBound) {
+    constexpr int kSide = 64;
+    game::tlevel level;
+    level.grid.assign(kSide, std::vector<game::CellCode>(kSide, game::STEP3));
+    level.grid[kSide - 1][kSide - 1] = game::SAFE;
+    constexpr std::size_t kBytes = std::size_t{4} << 20;
+    const std::size_t bytesPerState = kSide * kSide * 2 / 8;
+    const editor::CheckAnswer answer =
+        editor::checkLevel(level, {}, nullptr, editor::LevelCheck::kMaxStates, kBytes);
+    EXPECT_EQ(answer.verdict, solver::Verdict::LimitReached);
+    EXPECT_GT(answer.statesVisited, 0u);
+    EXPECT_LE(answer.statesVisited, 2 * kBytes / bytesPerState);
 }
 
 class LevelCheckTest : public EditorFixture {
@@ -103,6 +121,89 @@ TEST_F(LevelCheckTest, AnEditDuringTheCheckStartsItAgain) {
     // Leaving the editor drops it at once.
     command(kCommandEditorMode);
     EXPECT_FALSE(check().running());
+}
+
+// A stroke of the mouse over many cells stops the check at its first cell and starts it
+// again once, when the button comes up; nothing waits for the worker meanwhile.
+TEST_F(LevelCheckTest, AStrokeStartsTheCheckAgainOnceAtItsEnd) {
+    editOnly(vastLevel());
+    press(platform::letterKey('S'));
+    const int starts = check().starts();
+    platform->mouseMove(cellX(0), cellY(5), 0);
+    platform->mouseDown(platform::kMouseRight, cellX(0), cellY(5), 0);
+    runFor(20);
+    for (int x = 1; x < 16; ++x) {
+        platform->mouseMove(cellX(x), cellY(5), 0);
+        runFor(20);
+        EXPECT_FALSE(check().running()) << x;
+    }
+    EXPECT_EQ(check().starts(), starts);
+    platform->mouseUp(platform::kMouseRight, cellX(15), cellY(5), 0);
+    runFor(40);
+    EXPECT_TRUE(check().running());
+    EXPECT_EQ(check().starts(), starts + 1);
+    EXPECT_EQ(working().grid[15][5], game::EMPTY);
+}
+
+// An answer holds only for the level it was given for: after any change of the working
+// level, P plays nothing and A sets no time.
+TEST_F(LevelCheckTest, AnAnswerGoesWithEveryChangeOfTheLevel) {
+    const auto podWithOneLevel = [] {
+        std::ofstream pod("levels/Other.pod", std::ios::binary);
+        for (int line = 0; line < 20; ++line) {
+            pod << "0101" << std::string(144, line == 0 ? '2' : '0') << "\r\n";
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"an edit", [&] { click(platform::kMouseRight, cellX(0), cellY(0)); }},
+        {"an undo",
+         [&] {
+             click(platform::kMouseRight, cellX(1), cellY(0));
+             press(platform::letterKey('S'));
+             waitForAnswer();
+             press(platform::letterKey('Z'), platform::kModControl);
+         }},
+        {"another level", [&] { press(platform::kKeyPageDown); }},
+        {"an import",
+         [&] {
+             podWithOneLevel();
+             headless->queueFile("levels\\Other.pod");
+             command(kCommandImportPod);
+         }},
+        {"a drop",
+         [&] {
+             podWithOneLevel();
+             platform->fileDropped("levels/Other.pod");
+             runFor(20);
+         }},
+        {"another rule", [&] { command(game::kOptionFinishOnRedBlock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program->levelData.levels.replace({levelOf(kSolvable, {0, 0}), levelOf(kSolvable, {0, 0})});
+        if (program->programState != kStateEditor) {
+            openEditor();
+        }
+        program->gameState->levelIndex = 0;
+        program->levelData.loadLevel(working(), entry(0));
+        program->editorSession->startNewSet(true);
+        setOption(game::kOptionFinishOnRedBlock, true);
+        press(platform::letterKey('S'));
+        waitForAnswer();
+        ASSERT_NE(program->editorSession->answer(), nullptr);
+        c.change();
+        ASSERT_EQ(program->programState, kStateEditor);
+        EXPECT_EQ(program->editorSession->answer(), nullptr);
+        const int time = working().time;
+        press(platform::letterKey('P'));
+        EXPECT_FALSE(program->editorSession->playingBack());
+        press(platform::letterKey('A'));
+        EXPECT_EQ(working().time, time);
+    }
 }
 
 // P plays the solution on the board; at its end, or at any key, the level, the piece and
