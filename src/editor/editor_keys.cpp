@@ -4,6 +4,7 @@
 #include "game/level_data.h"
 #include "game/options.h"
 #include "game/tlevel.h"
+#include "platform/clock.h"
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "support/input_state.h"
@@ -17,6 +18,9 @@ namespace {
 using namespace platform;
 
 constexpr int kSecondsPerDigit = 10;
+// A release and a press of one key this close together are the key held: no one lifts and
+// presses a key again so fast, but the window system's repeat can deliver such a pair.
+constexpr int kRepeatGlitchMillis = 30;
 
 int digitOf(int key) {
     if (key >= kKey0 && key <= kKey0 + 9) {
@@ -29,6 +33,47 @@ int digitOf(int key) {
 }
 
 } // namespace
+
+bool LevelEditor::beginsStep() const {
+    const support::InputState& input = context_.input;
+    if (input.keyDown == 0 || input.keyRepeat) {
+        return false;
+    }
+    return input.keyDown != releasedKey_ ||
+           context_.clock.millis() - releasedAt_ > kRepeatGlitchMillis;
+}
+
+void LevelEditor::noteKeyUp() {
+    releasedKey_ = context_.input.keyUp;
+    releasedAt_ = context_.clock.millis();
+}
+
+void LevelEditor::handleKeyDown() {
+    const support::InputState& input = context_.input;
+    if (signStep_ != 0 && input.keyDown == signKey_ && input.modifiers == signModifiers_) {
+        setTime(working().time + signStep_);
+        return;
+    }
+    pressedKey_ = input.keyDown;
+    pressedModifiers_ = input.modifiers;
+    pressSetTime_ = false;
+    handleKey(input.keyDown, input.modifiers);
+}
+
+void LevelEditor::handleTypedSign(int character) {
+    const int step = character == '+' ? 1 : character == '-' ? -1 : 0;
+    if (pressedKey_ == signKey_ && pressedModifiers_ == signModifiers_ && step != signStep_) {
+        // The layout changed under the key: it no longer types the sign learnt.
+        signStep_ = 0;
+    }
+    if (step == 0 || pressSetTime_ || pressedKey_ == 0) {
+        return;
+    }
+    setTime(working().time + step);
+    signKey_ = pressedKey_;
+    signModifiers_ = pressedModifiers_;
+    signStep_ = step;
+}
 
 void LevelEditor::handleKey(int key, int modifiers) {
     switch (modifiers) {
@@ -167,6 +212,7 @@ void LevelEditor::moveCursor(int dx, int dy) {
 }
 
 void LevelEditor::setTime(int seconds) {
+    pressSetTime_ = true;
     working().time = std::max(seconds, 0);
     session().store();
     session().changed(true);

@@ -17,11 +17,17 @@ void LevelEditor::handleInput() {
         return;
     }
     const support::InputState& input = context_.input;
-    if ((input.keyDown != 0 && !input.keyRepeat) || input.buttonsPressed != 0) {
+    if (beginsStep() || input.buttonsPressed != 0) {
         session().beginAction();
     }
     if (input.keyDown != 0) {
-        handleKey(input.keyDown, input.modifiers);
+        handleKeyDown();
+    }
+    if (input.keyUp != 0) {
+        noteKeyUp();
+    }
+    if (input.keyChar != 0) {
+        handleTypedSign(input.keyChar);
     }
     paintHeld();
     handlePress();

@@ -23,8 +23,10 @@ constexpr int kHeightLabelGap = 9;
 constexpr int kClipboardX = 10;
 constexpr int kClipboardY = 150;
 constexpr int kPathNoticeY = 50;
-// The check's answer goes just below the path notice.
+// The check's answer goes just below the path notice, on a plate that dims what lies under it.
 constexpr int kCheckLineGap = 4;
+constexpr int kCheckPlateMargin = 3;
+constexpr float kCheckPlateAlpha = 0.8f;
 
 // Cells of this size that start before the edge, `room` pixels on; 0 when there is no room.
 int cellsBefore(int room, int cellSize) {
@@ -97,10 +99,26 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
         font.drawText(graphics, notice, context_.canvasWidth / 2 - font.measureText(notice) / 2,
                       kPathNoticeY);
     }
-    if (const std::string line = checkLine(); !line.empty()) {
-        font.drawText(graphics, line, context_.canvasWidth / 2 - font.measureText(line) / 2,
-                      kPathNoticeY + font.lineHeight + kCheckLineGap);
+}
+
+void LevelEditor::drawCheckLine(platform::Graphics& graphics) const {
+    const std::string line = checkLine();
+    if (line.empty()) {
+        return;
     }
+    const support::ImageFont& font = context_.font;
+    const int width = font.measureText(line);
+    const int x = context_.canvasWidth / 2 - width / 2;
+    const int y = kPathNoticeY + font.lineHeight + kCheckLineGap;
+    graphics.setColor(0, 0, 0);
+    graphics.setAlpha(kCheckPlateAlpha);
+    graphics.drawRect(static_cast<float>(x - kCheckPlateMargin),
+                      static_cast<float>(y - kCheckPlateMargin),
+                      static_cast<float>(width + 2 * kCheckPlateMargin),
+                      static_cast<float>(font.lineHeight + 2 * kCheckPlateMargin));
+    graphics.setAlpha(1.0f);
+    graphics.setColor(255, 255, 255);
+    font.drawText(graphics, line, x, y);
 }
 
 void LevelEditor::drawThumbnail(platform::Graphics& graphics, const game::tlevel& level, int x,

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace platform {
+class Clock;
 class Graphics;
 class Random;
 } // namespace platform
@@ -67,6 +68,8 @@ struct EditorContext {
     // Resets the highscore table and writes it into the current level-set file.
     std::function<void()> resetHighscores;
     const CheckTexts& checkTexts;
+    // When keys went up: a release and press of one key a moment apart is the key held.
+    const platform::Clock& clock;
 };
 
 class LevelEditor {
@@ -92,6 +95,9 @@ class LevelEditor {
     void handleMenuCommand(int tag);
     // The editor's view around the board.
     void draw(platform::Graphics& graphics) const;
+    // The check's line, over the board and on a dark plate, so a board of any size leaves it
+    // readable.
+    void drawCheckLine(platform::Graphics& graphics) const;
     // A level as a small picture, 3 x 2 pixels a cell, top-left at (x, y).
     void drawThumbnail(platform::Graphics& graphics, const game::tlevel& level, int x, int y) const;
 
@@ -127,6 +133,14 @@ class LevelEditor {
 
     // While the playback runs it takes the input: a key or a click stops it. True then.
     bool stopPlaybackByInput();
+    // A key press that begins a step: not a repeat, nor the press of a key that went up a
+    // moment ago (the window system's repeat can deliver a release and a press inside it).
+    bool beginsStep() const;
+    void handleKeyDown();
+    void noteKeyUp();
+    // "+" and "-" as typed, on any layout: a key whose press changed nothing, and that types
+    // one of them, changes the time, and so do its repeats.
+    void handleTypedSign(int character);
     std::string checkLine() const;
 
     bool mouseOverBoard() const;
@@ -144,6 +158,16 @@ class LevelEditor {
     EditorSession& session() const { return context_.session; }
 
     EditorContext context_;
+    int releasedKey_ = 0;
+    int releasedAt_ = 0;
+    // The last key pressed, and whether it set the time itself.
+    int pressedKey_ = 0;
+    int pressedModifiers_ = 0;
+    bool pressSetTime_ = false;
+    // A key learnt to type "+" (1) or "-" (-1), with its modifiers.
+    int signKey_ = 0;
+    int signModifiers_ = 0;
+    int signStep_ = 0;
 };
 
 } // namespace editor

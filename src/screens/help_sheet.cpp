@@ -133,11 +133,22 @@ SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetL
     return layout;
 }
 
-void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& font,
-                     const std::string& sheet, const std::string& closing, int canvasWidth,
-                     int canvasHeight) const {
-    const SheetLayout layout =
-        layoutSheet(font, parseSheet(sheet), closing, canvasWidth, canvasHeight);
+void HelpSheet::layOut(const SheetKey& key, const support::ImageFont& font,
+                       const std::string& sheet, const std::string& closing) {
+    layout_ = layoutSheet(font, parseSheet(sheet), closing, key.canvasWidth, key.canvasHeight);
+    closing_ = closing;
+    key_ = key;
+    ++layouts_;
+}
+
+void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& font) const {
+    if (!key_) {
+        return;
+    }
+    const SheetLayout& layout = layout_;
+    const std::string& closing = closing_;
+    const int canvasWidth = key_->canvasWidth;
+    const int canvasHeight = key_->canvasHeight;
     graphics.setColor(0, 0, 0);
     graphics.setAlpha(kDimming);
     graphics.drawRect(0, 0, static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));

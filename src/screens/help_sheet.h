@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,34 @@ struct SheetLayout {
 SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetLine>& lines,
                         const std::string& closing, int canvasWidth, int canvasHeight);
 
+// What a layout is made for: the same screen, language and canvas draw it without laying
+// it out again.
+struct SheetKey {
+    int screen = -1;
+    int language = -1;
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+
+    bool operator==(const SheetKey&) const = default;
+};
+
 class HelpSheet {
   public:
     bool shown = false;
 
-    void draw(platform::Graphics& graphics, const support::ImageFont& font,
-              const std::string& sheet, const std::string& closing, int canvasWidth,
-              int canvasHeight) const;
+    bool laidOutFor(const SheetKey& key) const { return key_ && *key_ == key; }
+    void layOut(const SheetKey& key, const support::ImageFont& font, const std::string& sheet,
+                const std::string& closing);
+    // The sheet as last laid out.
+    void draw(platform::Graphics& graphics, const support::ImageFont& font) const;
+    // Layouts made so far.
+    int layouts() const { return layouts_; }
+
+  private:
+    std::optional<SheetKey> key_;
+    SheetLayout layout_;
+    std::string closing_;
+    int layouts_ = 0;
 };
 
 } // namespace screens

@@ -99,9 +99,22 @@ void Program::createGame() {
     editorSession = std::make_unique<editor::EditorSession>(editor::SessionContext{
         levelData, gameState->levelIndex, *options, *resources, platform_.clock()});
     editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
-        *editorSession, levelData, gameState->levelIndex, *input, *options, *menuBar,
-        platform_.random(), texts, geometry, programState, mainCanvas->width, mainCanvas->height,
-        fileSettings.levelListLength, font, resources->images, blockColors,
+        *editorSession,
+        levelData,
+        gameState->levelIndex,
+        *input,
+        *options,
+        *menuBar,
+        platform_.random(),
+        texts,
+        geometry,
+        programState,
+        mainCanvas->width,
+        mainCanvas->height,
+        fileSettings.levelListLength,
+        font,
+        resources->images,
+        blockColors,
         [this](const std::string& text, platform::MessageButtons buttons) {
             return platform_.backend().messageBox(kApplicationTitle, text, buttons,
                                                   platform::MessageIcon::Information);
@@ -110,7 +123,8 @@ void Program::createGame() {
             game::resetHighscores(highscores, platform_.random());
             files::saveHighscoresInPlace(levelSetPath, highscores);
         },
-        checkTexts});
+        checkTexts,
+        platform_.clock()});
     editor->followProgramState();
     commands_ = std::make_unique<Commands>(
         CommandContext{platform_, programState, levelSetPath, podPath, texts, *options, levelData,
@@ -397,6 +411,7 @@ void Program::paintScreen() {
     case kStateEditor:
         editor->draw(graphics);
         playView->draw(graphics);
+        editor->drawCheckLine(graphics);
         playView->drawCorner(graphics);
         break;
     case kStatePlaying:
@@ -431,11 +446,18 @@ void Program::paintFrame() {
         backdrop->drawPlayFrame(graphics);
         backdrop->drawMakerLogo(graphics);
         if (helpSheet.shown) {
-            helpSheet.draw(graphics, font, helpText(),
-                           languages->text(files::OptionalEntry::HelpClose), mainCanvas->width,
-                           mainCanvas->height);
+            drawHelpSheet(graphics);
         }
     });
+}
+
+void Program::drawHelpSheet(platform::Graphics& graphics) {
+    const screens::SheetKey key{static_cast<int>(programState), languages->currentLanguage,
+                                mainCanvas->width, mainCanvas->height};
+    if (!helpSheet.laidOutFor(key)) {
+        helpSheet.layOut(key, font, helpText(), languages->text(files::OptionalEntry::HelpClose));
+    }
+    helpSheet.draw(graphics, font);
 }
 
 void Program::handleScreenInput() {

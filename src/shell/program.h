@@ -155,6 +155,8 @@ class Program final : private game::GameOverSink {
     void showAbout();
     // The current screen's sheet, the lines for every screen after it.
     std::string helpText() const;
+    // Laid out again only for another screen, language or canvas size.
+    void drawHelpSheet(platform::Graphics& graphics);
     // While a name is typed, Escape ends the entry instead of quitting.
     void holdBackQuitKey();
     void paintHighscores(platform::Graphics& graphics);

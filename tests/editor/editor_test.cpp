@@ -188,6 +188,49 @@ TEST_F(EditorTest, DigitsPlusAndMinusSetTheTime) {
     }
 }
 
+// "+" and "-" change the time by the character they type, on any layout, with the key's
+// repeats; a key that sets the time itself (the keypad's) does it once, not again for its
+// character.
+TEST_F(EditorTest, TypedPlusAndMinusChangeTheTimeOnAnyLayout) {
+    struct Case {
+        const char* name;
+        int key;
+        int modifiers;
+        int character;
+        int repeats;
+        int after;
+    };
+    numberedLevels(1);
+    openEditor();
+    for (const Case& c : {
+             Case{"Shift + = on a US layout", platform::kKeyEquals, platform::kModShift, '+', 0,
+                  61},
+             Case{"held, with its repeats", platform::kKeyEquals, platform::kModShift, '+', 3, 64},
+             Case{"the keypad's +", platform::kKeyAdd, 0, '+', 0, 61},
+             Case{"- on a key of its own", 0xBD, 0, '-', 0, 59},
+             Case{"Shift + 6 typing -", '6', platform::kModShift, '-', 0, 59},
+             Case{"a letter", platform::letterKey('Q'), 0, 'q', 0, 60},
+         }) {
+        SCOPED_TRACE(c.name);
+        working().time = 60;
+        program->editorSession->startNewSet(true);
+        platform->keyDown(c.key, c.modifiers);
+        platform->character(c.character, c.modifiers);
+        runFor(20);
+        for (int i = 0; i < c.repeats; ++i) {
+            // The game's own repeat sends key presses alone, without characters.
+            platform->keyDown(c.key, c.modifiers);
+            runFor(20);
+        }
+        platform->keyUp(c.key, c.modifiers);
+        runFor(20);
+        EXPECT_EQ(working().time, c.after);
+        // However often it repeats, one press is one step.
+        program->editorSession->closeStep();
+        EXPECT_EQ(program->editorSession->history().undoSteps(), c.after == 60 ? 0u : 1u);
+    }
+}
+
 TEST_F(EditorTest, LetterKeysActOnTheCellUnderTheMouseOnlyOverTheBoard) {
     numberedLevels(1);
     entry(0).grid[3][2] = game::TELEPORTER;

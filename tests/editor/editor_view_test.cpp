@@ -4,6 +4,8 @@
 #include "game/game_state.h"
 #include "platform/graphics/graphics.h"
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
@@ -142,6 +144,47 @@ TEST_F(EditorViewTest, ThePathModeNoticeShowsOnlyInPathMode) {
     EXPECT_TRUE(allBlack(frame(), x, 50, width, program->font.lineHeight));
     press(platform::kKeyEnter);
     EXPECT_FALSE(allBlack(frame(), x, 50, width, program->font.lineHeight));
+}
+
+// The check's line lies over the board, on a plate of its own: a board that reaches the top
+// of the canvas leaves it readable at both canvas sizes.
+TEST_F(EditorViewTest, TheCheckLineIsReadableOverABoardThatReachesUpToIt) {
+    const auto whitePixels = [](const platform::Image& image, int x, int y, int w, int h) {
+        int count = 0;
+        for (int row = y; row < y + h; ++row) {
+            for (int column = x; column < x + w; ++column) {
+                const platform::Pixel p = image.pixel(column, row);
+                count += platform::pixelRed(p) > 230 && platform::pixelGreen(p) > 230 &&
+                                 platform::pixelBlue(p) > 230
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    };
+    for (const int canvas : {kCommandCanvas800, kCommandCanvas640}) {
+        SCOPED_TRACE(canvas);
+        command(canvas);
+        game::tlevel full;
+        for (auto& column : full.grid) {
+            column.assign(column.size(), game::STEP2);
+        }
+        program->levelData.levels.replace({full});
+        if (program->programState != kStateEditor) {
+            openEditor();
+        }
+        program->levelData.loadLevel(working(), entry(0));
+        program->editorSession->startNewSet(true);
+        const int lineTop = 50 + program->font.lineHeight + 4;
+        const int top = std::max(lineTop, program->geometry.boardOriginY);
+        const int height = lineTop + program->font.lineHeight - top;
+        ASSERT_GT(height, 4);
+        const int x = program->mainCanvas->width / 2 - 150;
+        const int without = whitePixels(frame(), x, top, 300, height);
+        press(platform::letterKey('S'));
+        const int with = whitePixels(frame(), x, top, 300, height);
+        EXPECT_GT(with, without + 40);
+    }
 }
 
 } // namespace

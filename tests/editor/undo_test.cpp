@@ -192,5 +192,38 @@ TEST_F(UndoTest, ALoadedSetStartsANewHistory) {
     expectShows(loaded);
 }
 
+// A key held with its repeats is one step, even where the window system slips a release and a
+// press into the repeat; a key let go and pressed again is two.
+TEST_F(UndoTest, AHeldKeyIsOneStepWhateverTheRepeatDelivers) {
+    numberedLevels(1);
+    editLevel(0);
+    program->editorSession->startNewSet(true);
+    struct Case {
+        const char* name;
+        // Milliseconds between the release and the next press.
+        int gap;
+        std::size_t steps;
+    };
+    for (const Case& c :
+         {Case{"a release and a press at once", 0, 1}, Case{"let go and pressed again", 200, 2}}) {
+        SCOPED_TRACE(c.name);
+        program->editorSession->startNewSet(true);
+        const int before = working().time;
+        platform->keyDown(platform::kKeyAdd, 0);
+        runFor(400);
+        platform->keyUp(platform::kKeyAdd, 0);
+        runFor(c.gap);
+        platform->keyDown(platform::kKeyAdd, 0);
+        runFor(400);
+        platform->keyUp(platform::kKeyAdd, 0);
+        runFor(20);
+        EXPECT_GT(working().time, before + 2);
+        program->editorSession->closeStep();
+        EXPECT_EQ(program->editorSession->history().undoSteps(), c.steps);
+        press(platform::letterKey('Z'), platform::kModControl);
+        EXPECT_EQ(working().time == before, c.steps == 1);
+    }
+}
+
 } // namespace
 } // namespace shell

@@ -141,6 +141,27 @@ TEST_F(FrameChangesTest, EveryFrameMatchesOneDrawnWhole) {
     }
 }
 
+// A frame of the same kind as the last, a little moved, is drawn only where it changed; those
+// frames, too, come out as drawn whole.
+TEST_F(FrameChangesTest, FramesDrawnInPartMatchOnesDrawnWhole) {
+    changed.fill(makePixel(255, 0, 255));
+    whole.fill(makePixel(255, 0, 255));
+    int drawnInPart = 0;
+    for (std::size_t index = 0; index < frames().size(); ++index) {
+        for (int n = 0; n < 4; ++n) {
+            drawFrame(index, n);
+            SCOPED_TRACE("frame " + std::to_string(index) + " moved " + std::to_string(n));
+            testing_support::expectSamePixels(changed, whole);
+            if (HasFailure()) {
+                return;
+            }
+            drawnInPart += n > 0 && !changedGraphics.changes().whole() ? 1 : 0;
+        }
+    }
+    // Most kinds move little enough to be drawn in part; otherwise this holds nothing.
+    EXPECT_GE(drawnInPart, static_cast<int>(frames().size()));
+}
+
 TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAMoveOnlyItsPlaces) {
     drawFrame(0, 4);
     drawFrame(0, 4);

@@ -102,6 +102,8 @@ TEST_F(HelpSheetTest, PlayIsPausedUnderTheSheetAndAltXStillQuits) {
 TEST_F(HelpSheetTest, TheSheetIsDrawnOverTheScreen) {
     program->viewSettings.moon = 0;
     program->backdrop->createStars(0);
+    // The editor stands still, so its frames can be held to each other.
+    command(kCommandEditorMode);
     const platform::Image before = frame();
     press(platform::functionKey(9));
     const platform::Image sheet = frame();
@@ -112,6 +114,45 @@ TEST_F(HelpSheetTest, TheSheetIsDrawnOverTheScreen) {
         }
     }
     EXPECT_GT(changed, 5000);
+    press(platform::functionKey(9));
+    const platform::Image after = frame();
+    int left = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            left += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(left, 0);
+}
+
+// The sheet is laid out once for a screen, a language and a canvas size, not every frame.
+TEST_F(HelpSheetTest, IsLaidOutAgainOnlyForAnotherScreenLanguageOrCanvas) {
+    const screens::HelpSheet& sheet = program->helpSheet;
+    press(platform::functionKey(9));
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_EQ(sheet.layouts(), 1);
+    press(platform::functionKey(9));
+    press(platform::functionKey(9));
+    frame();
+    EXPECT_EQ(sheet.layouts(), 1);
+    struct Change {
+        const char* name;
+        int tag;
+    };
+    int layouts = 1;
+    for (const Change& change : {Change{"the canvas", kCommandCanvas640},
+                                 Change{"the language", game::kFirstLanguageTag + 1},
+                                 Change{"the screen", kCommandHighscores}}) {
+        SCOPED_TRACE(change.name);
+        press(platform::functionKey(9));
+        command(change.tag);
+        press(platform::functionKey(9));
+        frame();
+        frame();
+        EXPECT_EQ(sheet.layouts(), ++layouts);
+    }
 }
 
 } // namespace
