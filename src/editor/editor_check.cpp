@@ -30,7 +30,7 @@ void LevelEditor::startCheck() {
 void LevelEditor::takeSuggestedTime() {
     const auto& answer = check_.answer();
     if (answer && answer->verdict == solver::Verdict::Solved && !check_.running()) {
-        working().time = answer->suggestedTime;
+        working().time = game::clampedLevelTime(answer->suggestedTime);
         store();
         changed(true);
     }

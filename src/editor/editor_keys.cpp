@@ -167,7 +167,7 @@ void LevelEditor::moveCursor(int dx, int dy) {
 }
 
 void LevelEditor::setTime(int seconds) {
-    working().time = std::max(seconds, 0);
+    working().time = game::clampedLevelTime(seconds);
     store();
     changed(true);
 }
