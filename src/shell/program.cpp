@@ -39,13 +39,14 @@ Program::Program(platform::Platform& platform, const std::string& programPath)
 Program::~Program() = default;
 
 int Program::run() {
+    int exitCode = 0;
     if (startUp()) {
         do {
             iterate();
         } while (programState != kStateQuit);
-        shutDown();
+        exitCode = shutDown();
     }
-    return 0;
+    return exitCode;
 }
 
 void Program::createWindow() {
@@ -118,7 +119,7 @@ void Program::createGame() {
         },
         [this] {
             game::resetHighscores(highscores, platform_.random());
-            files::saveHighscoresInPlace(levelSetPath, highscores);
+            writeTableInPlace();
         },
         *resources,
         platform_.clock(),
@@ -163,7 +164,8 @@ void Program::followCanvasSize() {
 }
 
 files::LevelSetContext Program::levelSetContext() {
-    return files::LevelSetContext{levelData, highscores, gameState->levelIndex, *options};
+    return files::LevelSetContext{levelData, highscores, gameState->levelIndex, *options,
+                                  &levelSetMark};
 }
 
 void Program::readSettings() {
@@ -236,8 +238,11 @@ bool Program::createLanguages() {
 
 bool Program::restorePreviousRun() {
     files::loadCurrentLevelSet(levelSetPath, levelSetContext());
-    return files::readConfigurationFile(files::configurationFilePath(library.programPath()),
-                                        configuration());
+    const bool restored = files::readConfigurationFile(
+        files::configurationFilePath(library.programPath()), configuration());
+    // The set this session started with is the one its file holds now.
+    files::markLevelSetFile(levelSetPath, levelSetMark);
+    return restored;
 }
 
 void Program::chooseFirstLanguage() {
@@ -311,7 +316,7 @@ void Program::paintHighscores(platform::Graphics& graphics) {
 
 void Program::finishNameEntry() {
     if (highscoreEntry.finishEntry(highscores)) {
-        files::saveHighscoresInPlace(levelSetPath, highscores);
+        writeTableInPlace();
     }
 }
 
@@ -385,7 +390,7 @@ void Program::handleHighscoreInput() {
         title->handleMouse();
         break;
     case screens::EntryKeyResult::NameEntered:
-        files::saveHighscoresInPlace(levelSetPath, highscores);
+        writeTableInPlace();
         break;
     case screens::EntryKeyResult::Editing:
         break;
@@ -546,6 +551,10 @@ void Program::iterate() {
         editor->handleMenuCommand(tag);
     }
     handleWindowEvent(mainWindow->filterEvent());
+    if (platform_.terminationRequested() && programState != kStateQuit) {
+        // The close it posted may have found the queue full.
+        handleWindowEvent(platform::kEventWindowClose);
+    }
     if (programState != kStateHighscores) {
         // Whatever left the screen, the name typed so far is kept.
         finishNameEntry();
@@ -553,10 +562,9 @@ void Program::iterate() {
     holdBackQuitKey();
 }
 
-void Program::shutDown() {
+int Program::shutDown() {
     finishNameEntry();
-    files::writeConfigurationFile(files::configurationFilePath(library.programPath()),
-                                  configuration());
+    return writeConfiguration() ? 0 : kExitSessionLost;
 }
 
 } // namespace shell
