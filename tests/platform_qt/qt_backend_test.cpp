@@ -169,6 +169,31 @@ TEST_F(QtBackendTest, ASignalClosesAnOpenBoxAsCancelledAndEveryLaterOne) {
     EXPECT_FALSE(gaveUp);
 }
 
+// The session manager's order to quit reaches the application as a Quit event: it ends an
+// open box and the game as a signal does.
+TEST_F(QtBackendTest, TheSessionsQuitClosesAnOpenBoxAsASignalDoes) {
+    qt->createWindow("Quon", {0, 0, 800, 600}, kStyleTitleBar | kStyleMenuBar);
+    bool gaveUp = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&gaveUp] {
+        gaveUp = true;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                dialog->reject();
+            }
+        }
+    });
+    guard.start(10000);
+    QTimer::singleShot(50, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    EXPECT_EQ(qt->messageBox("Quon", "Fill?", MessageButtons::OkCancel, MessageIcon::Information),
+              0);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_TRUE(platform->terminationRequested());
+}
+
 TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {
     struct Case {
         unsigned scanCode;

@@ -79,13 +79,11 @@ void QtBackend::attach(Platform& platform) {
     Backend::attach(platform);
     terminationSignals_ =
         std::make_unique<TerminationSignals>([&platform] { platform.requestTermination(); });
-    // The session manager's quit (a logout) ends the game as a signal does, whatever dialog
-    // is open. The close is taken in as soon as this returns, long before the session ends
-    // the process.
+    // The session manager's request to save (a logout) ends the game as a signal does,
+    // whatever dialog is open. The close is taken in as soon as this returns, long before the
+    // session ends the process. Its order to quit comes as a Quit event (eventFilter).
     QObject::connect(app_.get(), &QGuiApplication::commitDataRequest, this,
                      [&platform](QSessionManager&) { platform.requestTermination(); });
-    QObject::connect(app_.get(), &QCoreApplication::aboutToQuit, this,
-                     [&platform] { platform.requestTermination(); });
 }
 
 Size QtBackend::desktopSize() const {
@@ -392,6 +390,12 @@ bool QtBackend::ownsWidget(QObject* object) const {
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Quit && watched == app_.get()) {
+        // The session's end, or any other order to quit: the program ends as on a signal.
+        // The game runs no exec() loop whose end would say aboutToQuit.
+        platform_->requestTermination();
+        return true;
+    }
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && ownsWidget(watched) &&
         QApplication::activePopupWidget() == nullptr &&
         QApplication::activeModalWidget() == nullptr) {
