@@ -213,7 +213,7 @@ void LevelEditor::moveCursor(int dx, int dy) {
 
 void LevelEditor::setTime(int seconds) {
     pressSetTime_ = true;
-    working().time = std::max(seconds, 0);
+    working().time = game::clampedLevelTime(seconds);
     session().store();
     session().changed(true);
 }

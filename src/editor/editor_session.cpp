@@ -238,7 +238,7 @@ bool EditorSession::takeSuggestedTime() {
     if (found == nullptr || found->verdict != solver::Verdict::Solved) {
         return false;
     }
-    working().time = found->suggestedTime;
+    working().time = game::clampedLevelTime(found->suggestedTime);
     store();
     changed(true);
     return true;

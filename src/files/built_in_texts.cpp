@@ -92,6 +92,11 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {OptionalEntry::CheckUnsolvable, "No solution"},
     {OptionalEntry::CheckUndecided, "Not decided after %1 states"},
     {OptionalEntry::CheckShowing, "Showing the solution: any key stops it."},
+    {OptionalEntry::ConfigurationNotSaved,
+     "The game's state could not be saved in %1.\nTry again?\n\nCancel: end the game without "
+     "saving it"},
+    {OptionalEntry::TableNotWritten, "%1 no longer holds the level set these high scores belong "
+                                     "to. They were not written into it."},
 };
 
 } // namespace

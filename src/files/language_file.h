@@ -96,15 +96,40 @@ enum class OptionalEntry : int {
     CheckUnsolvable,
     CheckUndecided,
     CheckShowing,
+    // The configuration could not be written at exit ("%1" its path): OK tries again,
+    // Cancel leaves without saving.
+    ConfigurationNotSaved,
+    // A highscore table not written into its level-set file ("%1"), since the file holds
+    // other levels now.
+    TableNotWritten,
 };
-constexpr int kOptionalEntryCount = 22;
+constexpr int kOptionalEntryCount = 24;
 // The names in the file, in the order of OptionalEntry.
 inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{
-    "keyBindingsItem", "writeFailed",     "unusableName", "readFailed",  "discardChanges",
-    "helpMenu",        "helpKeysItem",    "aboutItem",    "aboutText",   "helpHint",
-    "helpClose",       "helpCommon",      "helpTitle",    "helpPlay",    "helpEditor",
-    "helpHighscores",  "helpKeyBindings", "checkRunning", "checkSolved", "checkUnsolvable",
-    "checkUndecided",  "checkShowing"};
+    "keyBindingsItem",
+    "writeFailed",
+    "unusableName",
+    "readFailed",
+    "discardChanges",
+    "helpMenu",
+    "helpKeysItem",
+    "aboutItem",
+    "aboutText",
+    "helpHint",
+    "helpClose",
+    "helpCommon",
+    "helpTitle",
+    "helpPlay",
+    "helpEditor",
+    "helpHighscores",
+    "helpKeyBindings",
+    "checkRunning",
+    "checkSolved",
+    "checkUnsolvable",
+    "checkUndecided",
+    "checkShowing",
+    "configurationNotSaved",
+    "tableNotWritten"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.

@@ -56,7 +56,7 @@ void writeLevel(game::tlevel& level, platform::Stream& out, const game::Options&
 std::optional<game::tlevel> readLevelRecord(platform::Stream& in, bool mayBeCut) {
     using support::readVarInt;
     game::tlevel level;
-    level.time = readVarInt(in);
+    level.time = game::clampedLevelTime(readVarInt(in));
     level.start.x = readVarInt(in);
     level.start.y = readVarInt(in);
     level.teleportTarget.x = readVarInt(in);

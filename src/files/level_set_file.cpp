@@ -41,16 +41,55 @@ bool fileHoldsLevelSet(const std::string& path) {
     return reader && holdsExactlyALevelSet(*reader);
 }
 
+constexpr int kLevelsOffset = kHighscoreBlockOffset + kHighscoreBlockBytes;
+
+// The bytes after the highscore block, where the levels are.
+std::vector<std::uint8_t> levelBytesOf(platform::Stream& in) {
+    const std::int64_t size = std::max<std::int64_t>(0, in.size() - kLevelsOffset);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seek(kLevelsOffset);
+    const std::size_t read = in.readRaw(bytes.data(), bytes.size());
+    bytes.resize(read);
+    return bytes;
+}
+
+// The level part of the file at path, absent unless it holds exactly a level set.
+std::optional<std::vector<std::uint8_t>> levelBytesInFile(const std::string& path) {
+    const auto reader = platform::FileStream::open(path, platform::FileStream::Mode::Read);
+    if (!reader || !holdsExactlyALevelSet(*reader)) {
+        return std::nullopt;
+    }
+    return levelBytesOf(*reader);
+}
+
+void writeLevels(platform::Stream& out, game::LevelList& levels, const game::Options& options) {
+    support::writeVarInt(out, levels.count());
+    for (int i = 0; i < levels.count(); ++i) {
+        writeLevel(levels[i], out, options);
+    }
+}
+
+// The level part a save would write now, without recounting the list itself.
+std::vector<std::uint8_t> levelBytesInMemory(const LevelSetContext& context) {
+    game::LevelList copy = context.levelData.levels;
+    platform::MemoryStream out;
+    writeLevels(out, copy, context.options);
+    return out.bytes();
+}
+
+void noteMark(const LevelSetContext& context, const std::string& path,
+              std::vector<std::uint8_t> levelBytes) {
+    if (context.mark != nullptr) {
+        *context.mark = LevelSetMark{path, std::move(levelBytes)};
+    }
+}
+
 } // namespace
 
 void writeLevelSet(platform::Stream& out, const LevelSetContext& context) {
     out.writeByte(kFormatByte);
     writeHighscoreBlock(out, context.highscores);
-    game::LevelList& levels = context.levelData.levels;
-    support::writeVarInt(out, levels.count());
-    for (int i = 0; i < levels.count(); ++i) {
-        writeLevel(levels[i], out, context.options);
-    }
+    writeLevels(out, context.levelData.levels, context.options);
 }
 
 std::optional<LevelSetRecord> parseLevelSet(platform::Stream& in, bool lastMayBeCut) {
@@ -112,6 +151,11 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
     if (!fileHoldsLevelSet(path)) {
         return false;
     }
+    // A file the player made read-only stays as it is, even where the system would let us
+    // write (as for every save).
+    if (!platform::isWritable(path)) {
+        return false;
+    }
     auto stream = platform::FileStream::open(path, platform::FileStream::Mode::ReadWrite);
     if (!stream) {
         return false;
@@ -121,16 +165,54 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
     return stream->close();
 }
 
+void markLevelSetFile(const std::string& path, LevelSetMark& mark) {
+    mark = LevelSetMark{path, levelBytesInFile(path).value_or(std::vector<std::uint8_t>{})};
+}
+
+TableWrite writeTableInPlace(const std::string& path, const LevelSetContext& context) {
+    if (platform::fileType(path) != platform::FileType::File) {
+        return TableWrite::NoFile;
+    }
+    const auto reader = platform::FileStream::open(path, platform::FileStream::Mode::Read);
+    if (!reader) {
+        return TableWrite::Failed;
+    }
+    if (!holdsExactlyALevelSet(*reader)) {
+        return TableWrite::OtherSet;
+    }
+    const std::vector<std::uint8_t> inFile = levelBytesOf(*reader);
+    const LevelSetMark* mark = context.mark;
+    const bool noted = mark != nullptr && mark->path == path && mark->levelBytes == inFile;
+    if (!noted && inFile != levelBytesInMemory(context)) {
+        return TableWrite::OtherSet;
+    }
+    return saveHighscoresInPlace(path, context.highscores) ? TableWrite::Written
+                                                           : TableWrite::Failed;
+}
+
 bool loadCurrentLevelSet(const std::string& path, const LevelSetContext& context) {
     auto stream = platform::FileStream::open(path, platform::FileStream::Mode::Read);
-    return stream && readLevelSet(*stream, context);
+    if (!stream || !readLevelSet(*stream, context)) {
+        return false;
+    }
+    noteMark(context, path, levelBytesOf(*stream));
+    return true;
 }
 
 bool saveLevelSetFile(const std::string& path, const LevelSetContext& context) {
-    return saveFileSafely(path, [&context](platform::Stream& out) {
-        writeLevelSet(out, context);
-        return true;
+    std::vector<std::uint8_t> written;
+    const bool saved = saveFileSafely(path, [&context, &written](platform::Stream& out) {
+        out.writeByte(kFormatByte);
+        writeHighscoreBlock(out, context.highscores);
+        platform::MemoryStream levels;
+        writeLevels(levels, context.levelData.levels, context.options);
+        written = levels.bytes();
+        return out.writeRaw(written.data(), written.size());
     });
+    if (saved) {
+        noteMark(context, path, std::move(written));
+    }
+    return saved;
 }
 
 bool hasLevelSetExtension(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "platform/stream.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@ struct LevelData;
 
 namespace files {
 
+// The levels a level-set file held when the game last read or wrote it: the bytes after its
+// highscore block. A table belongs with those levels, so it is written back only into a file
+// that still holds them.
+struct LevelSetMark {
+    std::string path;
+    std::vector<std::uint8_t> levelBytes;
+};
+
 // What reading and writing a level set touch; all of it outlives the context.
 struct LevelSetContext {
     // The list is replaced on reading; the piece goes to the current level's start.
@@ -26,6 +35,8 @@ struct LevelSetContext {
     int& levelIndex;
     // Writing recounts every level with the teleporter option of this moment.
     const game::Options& options;
+    // Where set, a file read or written whole is noted here.
+    LevelSetMark* mark = nullptr;
 };
 
 // A level set read from a stream, not yet taken into the program.
@@ -58,8 +69,26 @@ bool readLevelSet(platform::Stream& in, const LevelSetContext& context);
 
 // Rewrites only the highscore block inside the file at path. Nothing happens, and nothing
 // is created, unless path names an existing file that opens for reading and writing and
-// holds exactly a level set (any other file there would be damaged by the write).
+// holds exactly a level set (any other file there would be damaged by the write), and that
+// is not read-only.
 bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highscores);
+// How writing a table into its level-set file in place went.
+enum class TableWrite {
+    Written,
+    // No file of that name: nothing is created, and the table lives on in the configuration.
+    NoFile,
+    // The file is there but could not be read or written.
+    Failed,
+    // The file no longer holds the levels the table belongs to: it was left alone.
+    OtherSet,
+};
+
+// Notes what the file at path holds now, as if the game had just read it.
+void markLevelSetFile(const std::string& path, LevelSetMark& mark);
+// Rewrites the highscore block of the file at path, but only while the file still holds the
+// levels the context's mark noted for that path, or the levels in memory; any other file is
+// left as it is.
+TableWrite writeTableInPlace(const std::string& path, const LevelSetContext& context);
 // Reads the set from path; false when it does not open or is refused.
 bool loadCurrentLevelSet(const std::string& path, const LevelSetContext& context);
 // Writes the set to path through a new file renamed over the old one.

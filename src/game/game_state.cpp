@@ -5,6 +5,7 @@
 #include "game/game_over_sink.h"
 #include "game/level_data.h"
 #include "game/options.h"
+#include "game/saturated_add.h"
 #include "game/sound_player.h"
 
 #include "platform/event_queue.h"
@@ -163,7 +164,7 @@ void GameState::settleExtraLives() {
     const int earned = score / interval;
     if (earned != lifeBonusCount) {
         context_.sounds.playSound(SoundRole::Life);
-        lives += earned - lifeBonusCount;
+        lives = saturatedAdd(lives, static_cast<double>(earned) - lifeBonusCount);
         lifeBonusCount = earned;
     }
 }

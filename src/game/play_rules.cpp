@@ -3,6 +3,7 @@
 
 #include "game/level_data.h"
 #include "game/options.h"
+#include "game/saturated_add.h"
 #include "game/sound_player.h"
 
 #include "support/input_state.h"
@@ -73,7 +74,7 @@ bool PlayRules::leaveCell() {
     undoAvailable = true;
     if (isStepBlock(cell)) {
         --cell;
-        score += scorePerBlock;
+        score = saturatedAdd(score, scorePerBlock);
         if (cell == EMPTY) {
             --level.blocksLeft;
         }
@@ -148,7 +149,7 @@ void PlayRules::restoreSnapshot(const LeaveSnapshot& snapshot) {
 void PlayRules::undo() {
     restoreSnapshot(undoStep);
     if (isStepBlock(undoStep.code)) {
-        score -= scorePerBlock;
+        score = saturatedAdd(score, -static_cast<double>(scorePerBlock));
     }
     // The snapshot is used up: a second undo would take the points a second time.
     undoAvailable = false;
@@ -181,7 +182,7 @@ void PlayRules::nextLevel() {
 
 void PlayRules::loseLife() {
     phase = optionOn(kOptionPauseAtLevelStart) ? kPhasePaused : kPhasePlaying;
-    --lives;
+    lives = saturatedAdd(lives, -1);
     if (lives < 0) {
         context_.sounds.playSound(SoundRole::GameOver);
         phase = kPhaseGameOver;
@@ -212,7 +213,7 @@ void PlayRules::finishSolved() {
 
 void PlayRules::finishLevel() {
     phase = kPhasePlaying;
-    score = static_cast<int>(score + static_cast<double>(scorePerSecond) * working().time);
+    score = saturatedAdd(score, static_cast<double>(scorePerSecond) * working().time);
     nextLevel();
 }
 
@@ -238,8 +239,8 @@ void PlayRules::advancePhase() {
 }
 
 void PlayRules::countUpShownScore(double frames) {
-    shownScore = static_cast<int>(shownScore +
-                                  static_cast<double>(scorePerSecond) * working().time / frames);
+    shownScore =
+        saturatedAdd(shownScore, static_cast<double>(scorePerSecond) * working().time / frames);
 }
 
 void PlayRules::advanceWormholeWin() {
@@ -258,8 +259,9 @@ void PlayRules::advanceWormholeWin() {
         if (level.inside(cell)) {
             const CellCode code = level.at(cell);
             if (isStepBlock(code)) {
-                score += scorePerBlock * code;
-                shownScore += scorePerBlock * code;
+                const double points = static_cast<double>(scorePerBlock) * code;
+                score = saturatedAdd(score, points);
+                shownScore = saturatedAdd(shownScore, points);
             }
             level.at(cell) = EMPTY;
         }

@@ -16,6 +16,15 @@ class Options;
 // level list draws its thumbnails within a frame.
 constexpr int kMaxLevelSide = 128;
 
+// The longest time allowance in seconds: the editor sets none longer, and a file's longer
+// one (or a negative one) is taken as the nearest the editor could have set. The status
+// line shows four digits, and the time bonus stays far below the score's limit.
+constexpr int kMaxLevelTime = 9999;
+
+constexpr int clampedLevelTime(int seconds) {
+    return seconds < 0 ? 0 : seconds > kMaxLevelTime ? kMaxLevelTime : seconds;
+}
+
 struct tlevel {
     static constexpr int kNewWidth = 12;
     static constexpr int kNewHeight = 12;

@@ -34,6 +34,11 @@ enum MessageAnswer : int {
     kAnswerOk = 1,
 };
 
+// What a box answers when it is closed without a button: Cancel, or 0 for a box of OK alone.
+constexpr int cancelledAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNoCancel ? kAnswerCancel : 0;
+}
+
 struct Size {
     int width = 0;
     int height = 0;
@@ -92,6 +97,10 @@ class Backend {
     virtual std::string requestFile(const std::string& title, const std::string& filter, bool save,
                                     const std::string& startPath,
                                     const std::string& defaultSuffix = {}) = 0;
+
+    // Closes every open message box and file requester as if cancelled, and answers every
+    // later one at once as cancelled without showing it: nobody is left to answer.
+    virtual void endDialogs() = 0;
 
     // Takes in the operating system's messages, posting them through the platform.
     virtual void pump() = 0;

@@ -93,6 +93,12 @@ void Platform::fileDropped(const std::string& systemPath) {
     queue_.post(Event{kEventFileDrop, windowGadget(), 0, 0, 0, 0});
 }
 
+void Platform::requestTermination() {
+    terminationRequested_ = true;
+    backend_->endDialogs();
+    windowEvent(kEventWindowClose, 0, 0);
+}
+
 std::optional<std::string> Platform::takeDroppedFile() {
     if (droppedFiles_.empty()) {
         return std::nullopt;

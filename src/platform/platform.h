@@ -66,6 +66,12 @@ class Platform {
     // The dropped files in the order they came, each once.
     std::optional<std::string> takeDroppedFile();
 
+    // A termination signal or the session's end: an open dialog closes as if cancelled, no
+    // dialog opens any more, and the program ends as a window close ends it. Nobody is
+    // there to answer a question from now on.
+    void requestTermination();
+    bool terminationRequested() const { return terminationRequested_; }
+
   private:
     void postCanvas(int kind, int data, int modifiers, int x, int y);
 
@@ -79,6 +85,7 @@ class Platform {
     MenuModel menu_;
     ImageLoader images_;
     std::deque<std::string> droppedFiles_;
+    bool terminationRequested_ = false;
     char windowToken_ = 0;
     char canvasToken_ = 0;
 };

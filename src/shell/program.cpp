@@ -39,13 +39,14 @@ Program::Program(platform::Platform& platform, const std::string& programPath)
 Program::~Program() = default;
 
 int Program::run() {
+    int exitCode = 0;
     if (startUp()) {
         do {
             iterate();
         } while (programState != kStateQuit);
-        shutDown();
+        exitCode = shutDown();
     }
-    return 0;
+    return exitCode;
 }
 
 void Program::createWindow() {
@@ -121,7 +122,7 @@ void Program::createGame() {
         },
         [this] {
             game::resetHighscores(highscores, platform_.random());
-            files::saveHighscoresInPlace(levelSetPath, highscores);
+            writeTableInPlace();
         },
         checkTexts,
         platform_.clock()});
@@ -166,7 +167,8 @@ void Program::followCanvasSize() {
 }
 
 files::LevelSetContext Program::levelSetContext() {
-    return files::LevelSetContext{levelData, highscores, gameState->levelIndex, *options};
+    return files::LevelSetContext{levelData, highscores, gameState->levelIndex, *options,
+                                  &levelSetMark};
 }
 
 void Program::readSettings() {
@@ -244,6 +246,8 @@ bool Program::restorePreviousRun() {
         files::configurationFilePath(library.programPath()), configuration());
     // Undo starts here; an edited set kept from the last run stays marked as such.
     editorSession->startNewSet(!(restored && configurationModified_));
+    // The set this session started with is the one its file holds now.
+    files::markLevelSetFile(levelSetPath, levelSetMark);
     return restored;
 }
 
@@ -318,7 +322,7 @@ void Program::paintHighscores(platform::Graphics& graphics) {
 
 void Program::finishNameEntry() {
     if (highscoreEntry.finishEntry(highscores)) {
-        files::saveHighscoresInPlace(levelSetPath, highscores);
+        writeTableInPlace();
     }
 }
 
@@ -392,7 +396,7 @@ void Program::handleHighscoreInput() {
         title->handleMouse();
         break;
     case screens::EntryKeyResult::NameEntered:
-        files::saveHighscoresInPlace(levelSetPath, highscores);
+        writeTableInPlace();
         break;
     case screens::EntryKeyResult::Editing:
         break;
@@ -569,6 +573,10 @@ void Program::iterate() {
         editor->handleMenuCommand(tag);
     }
     handleWindowEvent(mainWindow->filterEvent());
+    if (platform_.terminationRequested() && programState != kStateQuit) {
+        // The close it posted may have found the queue full.
+        handleWindowEvent(platform::kEventWindowClose);
+    }
     if (programState != kStateHighscores) {
         // Whatever left the screen, the name typed so far is kept.
         finishNameEntry();
@@ -576,10 +584,9 @@ void Program::iterate() {
     holdBackQuitKey();
 }
 
-void Program::shutDown() {
+int Program::shutDown() {
     finishNameEntry();
-    files::writeConfigurationFile(files::configurationFilePath(library.programPath()),
-                                  configuration());
+    return writeConfiguration() ? 0 : kExitSessionLost;
 }
 
 } // namespace shell

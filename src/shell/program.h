@@ -64,7 +64,11 @@ class Program final : private game::GameOverSink {
     bool startUp();
     // One iteration of the main loop: waits for an event and handles it.
     void iterate();
-    void shutDown();
+    // Writes what the next start restores; answers the exit code: 0, or kExitSessionLost
+    // where the configuration could not be written after a termination signal.
+    int shutDown();
+
+    static constexpr int kExitSessionLost = 1;
 
     platform::Platform& platform() { return platform_; }
 
@@ -108,6 +112,9 @@ class Program final : private game::GameOverSink {
     screens::HelpSheet helpSheet;
     editor::CheckTexts checkTexts;
 
+    // What the current level-set file held when the game last read or wrote it.
+    files::LevelSetMark levelSetMark;
+
     // What level-set files read and write.
     files::LevelSetContext levelSetContext();
     std::unique_ptr<support::RateTimer> gameTimer;
@@ -122,6 +129,18 @@ class Program final : private game::GameOverSink {
     // Ends a name entry in progress as Enter would and writes the table into the level-set
     // file it belongs to; anything that leaves the table or replaces it runs this first.
     void finishNameEntry();
+    // Writes the table into the current level-set file in place and tells the player when
+    // that failed or the file holds another set now.
+    void writeTableInPlace();
+    // Writes the configuration; when that fails the player may try again or leave without
+    // it. After a termination signal nobody can answer: the failure goes to standard error.
+    // Answers whether the session was kept (or left on purpose).
+    bool writeConfiguration();
+    // A failure told as a warning box, or on standard error once the program is ending on a
+    // signal.
+    void reportFailure(const std::string& text);
+    // A path as the player reads it in a message: whole, with "/".
+    static std::string shownPath(const std::string& programPath);
     void beginKeyAssignment() { keyBindings->beginAssign(); }
 
     void createWindow();

@@ -43,3 +43,33 @@ width=$(xwininfo -id "$window" | awk '/Width/ {print $NF}')
 [ "$width" -eq 640 ] || fail "the next start has width $width"
 xdotool key --clearmodifiers alt+x
 wait_exit || fail "exit code $?"
+
+# A configuration that cannot be written: Alt + X asks whether to try again. Once the
+# player made room, OK writes it; Escape leaves without it.
+for answer in retry leave; do
+    rm -rf quonstravel.cfg
+    mkdir quonstravel.cfg
+    start_game
+    xdotool key --clearmodifiers alt+x
+    asked=0
+    for _ in $(seq 1 100); do
+        if [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -ge 2 ]; then
+            asked=1
+            break
+        fi
+        sleep 0.1
+    done
+    [ "$asked" -eq 1 ] || fail "$answer: no question when the configuration could not be written"
+    kill -0 "$game_pid" || fail "$answer: the game ended without asking"
+    if [ "$answer" = retry ]; then
+        rmdir quonstravel.cfg
+        xdotool key --clearmodifiers Return
+        wait_exit || fail "$answer: exit code $?"
+        [ -f quonstravel.cfg ] || fail "retry: no quonstravel.cfg written"
+    else
+        xdotool key --clearmodifiers Escape
+        wait_exit || fail "$answer: exit code $?"
+        [ -d quonstravel.cfg ] || fail "leave: the folder in the way was touched"
+        rmdir quonstravel.cfg
+    fi
+done

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace files_test {
 namespace {
 
@@ -75,6 +78,29 @@ TEST(LevelRecord, EveryFieldAndSpecialCellSurvivesARoundTrip) {
     EXPECT_EQ(read->time, 0);
     EXPECT_EQ(read->start, (game::CellPos{3, -1}));
     EXPECT_EQ(read->teleportTarget, (game::CellPos{4, 2}));
+}
+
+TEST(LevelRecord, ATimeBeyondTheEditorsRangeIsReadAsTheNearestItCouldSet) {
+    struct Case {
+        int stored;
+        int read;
+    };
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const std::vector<Case> cases{{0, 0},
+                                  {60, 60},
+                                  {game::kMaxLevelTime, game::kMaxLevelTime},
+                                  {game::kMaxLevelTime + 1, game::kMaxLevelTime},
+                                  {kLargest, game::kMaxLevelTime},
+                                  {-5, 0},
+                                  {std::numeric_limits<int>::min(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        tlevel level;
+        level.time = c.stored;
+        const auto read = readBack(written(level));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->time, c.read);
+    }
 }
 
 TEST(LevelRecord, CodesOutsideTheTableKeepTheirLowThreeBits) {

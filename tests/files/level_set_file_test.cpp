@@ -274,6 +274,120 @@ TEST_F(LevelSetOnDisk, HighscoresInPlaceWithoutAFileWriteNothing) {
     EXPECT_EQ(platform::fileType(folder.path("folder.lvl")), platform::FileType::Folder);
 }
 
+// A table is written back only into a file that still holds the levels it was played on:
+// those the game last read from or wrote to that very file, or those in memory.
+TEST_F(LevelSetOnDisk, TheTableGoesOnlyIntoTheSetItBelongsTo) {
+    using files::TableWrite;
+    files::LevelSetMark mark;
+    const auto marked = [&] {
+        files::LevelSetContext c = context();
+        c.mark = &mark;
+        return c;
+    };
+    const std::string path = folder.path("set.lvl");
+    const std::string other = folder.path("other.lvl");
+    makeLevels(4);
+    ASSERT_TRUE(files::saveLevelSetFile(other, context()));
+    makeLevels(2);
+    const auto tableInFile = [&] {
+        game::HighscoreTable read;
+        platform::MemoryStream block(slice(readFile(path), 1, 200));
+        files::readHighscoreBlock(block, read);
+        return read;
+    };
+    struct Case {
+        const char* name;
+        // Brings file and memory into the case's state.
+        std::function<void()> arrange;
+        TableWrite result;
+    };
+    const std::vector<Case> cases{
+        {"saved by the game, then edited in memory",
+         [&] {
+             ASSERT_TRUE(files::saveLevelSetFile(path, marked()));
+             makeLevels(5);
+         },
+         TableWrite::Written},
+        {"loaded by the game, then edited in memory",
+         [&] {
+             makeLevels(3);
+             ASSERT_TRUE(files::saveLevelSetFile(path, context()));
+             ASSERT_TRUE(files::loadCurrentLevelSet(path, marked()));
+             makeLevels(1);
+         },
+         TableWrite::Written},
+        {"noted at start-up",
+         [&] {
+             ASSERT_TRUE(files::saveLevelSetFile(path, context()));
+             files::markLevelSetFile(path, mark);
+             makeLevels(6);
+         },
+         TableWrite::Written},
+        {"replaced by another set",
+         [&] {
+             ASSERT_TRUE(files::saveLevelSetFile(path, marked()));
+             std::filesystem::copy_file(platform::toSystemPath(other), platform::toSystemPath(path),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         TableWrite::OtherSet},
+        {"replaced by another set that the memory holds too",
+         [&] {
+             makeLevels(2);
+             ASSERT_TRUE(files::saveLevelSetFile(path, marked()));
+             makeLevels(4);
+             std::filesystem::copy_file(platform::toSystemPath(other), platform::toSystemPath(path),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         TableWrite::Written},
+        {"noted for another path",
+         [&] {
+             makeLevels(2);
+             ASSERT_TRUE(files::saveLevelSetFile(path, context()));
+             makeLevels(4);
+             ASSERT_TRUE(files::loadCurrentLevelSet(other, marked()));
+             makeLevels(2);
+             std::filesystem::copy_file(platform::toSystemPath(other), platform::toSystemPath(path),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         TableWrite::OtherSet},
+        {"replaced by a text file", [&] { writeFile(path, Bytes(300, 'x')); },
+         TableWrite::OtherSet},
+        {"read-only",
+         [&] {
+             ASSERT_TRUE(files::saveLevelSetFile(path, marked()));
+             std::filesystem::permissions(platform::toSystemPath(path),
+                                          std::filesystem::perms::owner_read);
+         },
+         TableWrite::Failed},
+        {"gone", [&] { std::filesystem::remove(platform::toSystemPath(path)); },
+         TableWrite::NoFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(platform::toSystemPath(path));
+        mark = {};
+        makeLevels(2);
+        highscores = sampleTable();
+        c.arrange();
+        const Bytes before = readFile(path);
+        highscores[2] = {31337, "Plim"};
+        EXPECT_EQ(files::writeTableInPlace(path, marked()), c.result);
+        const Bytes after = readFile(path);
+        if (c.result == TableWrite::Written) {
+            ASSERT_EQ(after.size(), before.size());
+            EXPECT_EQ(slice(after, 201, after.size() - 201),
+                      slice(before, 201, before.size() - 201));
+            EXPECT_EQ(tableInFile(), highscores);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        if (std::filesystem::exists(platform::toSystemPath(path))) {
+            std::filesystem::permissions(platform::toSystemPath(path),
+                                         std::filesystem::perms::owner_all);
+        }
+    }
+}
+
 TEST_F(LevelSetOnDisk, HighscoresInPlaceLeaveEveryOtherFileAlone) {
     makeLevels(2);
     const Bytes set = writtenSet();

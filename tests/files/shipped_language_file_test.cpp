@@ -90,6 +90,11 @@ TEST_P(ShippedLanguage, HasEveryTextWithItsPlaceholders) {
     EXPECT_FALSE(section.optional(files::OptionalEntry::UnusableName).empty());
     EXPECT_NE(section.optional(files::OptionalEntry::ReadFailed).find("%1"), std::string::npos);
     EXPECT_FALSE(section.optional(files::OptionalEntry::DiscardChanges).empty());
+    for (const auto entry :
+         {files::OptionalEntry::ConfigurationNotSaved, files::OptionalEntry::TableNotWritten}) {
+        EXPECT_NE(section.optional(entry).find("%1"), std::string::npos)
+            << files::kOptionalEntryNames[static_cast<std::size_t>(entry)];
+    }
     // Labels that a number follows end with a space.
     for (const int label : {12, 13, 14, 19}) {
         EXPECT_EQ(section.texts[label].back(), ' ') << "text " << label;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -254,6 +255,47 @@ TEST_F(Winning, ABoardLargerThan180CellsKeepsPhase2UntilTheSweepIsDone) {
     frames(1);
     EXPECT_EQ(game.phase, game::kPhasePlaying);
     EXPECT_EQ(game.levelIndex, 1);
+}
+
+TEST_F(Winning, TheLargestBonusesNeverTurnScoreOrLivesNegative) {
+    // The most a settings file and a level allow, on a score near the top.
+    settings.scorePerSecond = 100000.0f;
+    settings.scorePerBlock = 100000;
+    settings.lifeUpEvery = 1;
+    game.applySettings(settings);
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (const int time : {game::kMaxLevelTime, 1}) {
+        SCOPED_TRACE(time);
+        game::tlevel level = makeLevel({"1."}, {0, 0});
+        level.time = time;
+        startGame({level, makeLevel({"R3"})});
+        game.score = kLargest - 5;
+        game.shownScore = kLargest - 5;
+        game.lifeBonusCount = 0;
+        game.lives = 3;
+        press(kRight);
+        ASSERT_EQ(game.phase, game::kPhaseSolved);
+        EXPECT_EQ(game.score, kLargest);
+        frames(70);
+        ASSERT_EQ(game.phase, game::kPhasePlaying);
+        EXPECT_EQ(game.score, kLargest);
+        EXPECT_EQ(game.shownScore, kLargest);
+        tick();
+        EXPECT_EQ(game.lives, kLargest);
+    }
+}
+
+TEST_F(Winning, AWormholeSweepOnTheLargestScoreStopsThere) {
+    settings.scorePerBlock = 100000;
+    game.applySettings(settings);
+    startGame({wormholeLevel(), makeLevel({"R3"})});
+    game.score = std::numeric_limits<int>::max() - 5;
+    game.shownScore = game.score;
+    press(kRight);
+    ASSERT_EQ(game.phase, game::kPhaseWormholeWin);
+    frames(180);
+    EXPECT_EQ(game.score, std::numeric_limits<int>::max());
+    EXPECT_EQ(game.shownScore, std::numeric_limits<int>::max());
 }
 
 class PlayState : public PlayFixture {};

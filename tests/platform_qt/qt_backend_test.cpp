@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <Qt>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -118,6 +122,76 @@ TEST_F(QtBackendTest, ADroppedFileReachesTheProgramByItsSystemPath) {
         EXPECT_EQ(platform->takeDroppedFile().value_or(""), c.path);
         EXPECT_FALSE(platform->takeDroppedFile().has_value());
     }
+}
+
+// A termination signal while a box waits for an answer: the box closes as if cancelled, the
+// window close is posted, and no box or requester shows from then on.
+TEST_F(QtBackendTest, ASignalClosesAnOpenBoxAsCancelledAndEveryLaterOne) {
+    qt->createWindow("Quon", {0, 0, 800, 600}, kStyleTitleBar | kStyleMenuBar);
+    bool gaveUp = false;
+    // Should the signal not close them, boxes are closed here so that the test ends.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&gaveUp] {
+        gaveUp = true;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                dialog->reject();
+            }
+        }
+    });
+    guard.start(10000);
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(
+        qt->messageBox("Quon", "Fill?", MessageButtons::YesNoCancel, MessageIcon::Information),
+        kAnswerCancel);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_TRUE(platform->terminationRequested());
+    std::optional<Event> event;
+    while ((event = platform->nextEvent()) && event->kind != kEventWindowClose) {
+    }
+    EXPECT_TRUE(event.has_value());
+
+    struct Case {
+        MessageButtons buttons;
+        int answer;
+    };
+    for (const Case c : {Case{MessageButtons::Ok, 0}, Case{MessageButtons::OkCancel, 0},
+                         Case{MessageButtons::YesNoCancel, kAnswerCancel}}) {
+        EXPECT_EQ(qt->messageBox("Quon", "Again?", c.buttons, MessageIcon::Warning), c.answer);
+    }
+    bool asked = false;
+    qt->setFileChooser([&asked](const std::string&, const std::string&, bool, const std::string&) {
+        asked = true;
+        return std::string("levels\\Mine.lvl");
+    });
+    EXPECT_EQ(qt->requestFile("Save", "lvl", true, "levels\\", "lvl"), "");
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(gaveUp);
+}
+
+// The session manager's order to quit reaches the application as a Quit event: it ends an
+// open box and the game as a signal does.
+TEST_F(QtBackendTest, TheSessionsQuitClosesAnOpenBoxAsASignalDoes) {
+    qt->createWindow("Quon", {0, 0, 800, 600}, kStyleTitleBar | kStyleMenuBar);
+    bool gaveUp = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&gaveUp] {
+        gaveUp = true;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                dialog->reject();
+            }
+        }
+    });
+    guard.start(10000);
+    QTimer::singleShot(50, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    EXPECT_EQ(qt->messageBox("Quon", "Fill?", MessageButtons::OkCancel, MessageIcon::Information),
+              0);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_TRUE(platform->terminationRequested());
 }
 
 TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {

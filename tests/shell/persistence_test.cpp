@@ -196,6 +196,8 @@ TEST_F(PersistenceTest, EveryWayOutOfANameEntryWritesTheNameFirst) {
         {"Restart", [this] { platform->keyDown(platform::functionKey(2), 0); }, kStatePlaying},
         {"Editor", [this] { platform->keyDown(platform::functionKey(4), 0); }, kStateEditor},
         {"Keys", [this] { platform->keyDown('K', platform::kModControl); }, kStateKeyBindings},
+        // Last: the program is ending from then on.
+        {"Signal", [this] { platform->requestTermination(); }, kStateQuit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +214,89 @@ TEST_F(PersistenceTest, EveryWayOutOfANameEntryWritesTheNameFirst) {
         EXPECT_EQ(program->highscoreEntry.lastEntryName, c.name);
         EXPECT_EQ(tableInFile("levels\\Mine.lvl")[5].name, c.name);
     }
+}
+
+// A name entered into a table that cannot go into its file stays in memory (and in the
+// configuration), and the player hears why, with the file's whole path.
+TEST_F(PersistenceTest, ATableNotWrittenIntoItsFileIsToldWithThePath) {
+    const auto levels = program->levelData.levels.all();
+    program->levelData.levels.insert(1, game::tlevel{});
+    headless->queueFile("levels\\Other");
+    command(kCommandSaveLevelSet);
+    program->levelData.levels.replace(levels);
+    const std::string shown = (std::filesystem::current_path() / "levels" / "Mine.lvl").string();
+    const std::string other = (std::filesystem::current_path() / "levels" / "Other.lvl").string();
+    using files::OptionalEntry;
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        OptionalEntry told;
+    };
+    const std::vector<Case> cases{
+        {"read-only",
+         [&] {
+             std::filesystem::permissions(shown, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read);
+         },
+         OptionalEntry::WriteFailed},
+        {"replaced by another set",
+         [&] {
+             std::filesystem::copy_file(other, shown,
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         OptionalEntry::TableNotWritten},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code none;
+        std::filesystem::permissions(shown, std::filesystem::perms::owner_all, none);
+        headless->queueFile("levels\\Mine");
+        command(kCommandSaveLevelSet);
+        program->programState = kStateTitle;
+        c.spoil();
+        const auto fileBefore = std::filesystem::file_size(shown);
+        std::ifstream in(shown, std::ios::binary);
+        const std::string before{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t messages = headless->messages().size();
+
+        startGameAndLoseWith(1000);
+        typeKey('Z', 'Z');
+        typeKey(platform::kKeyEnter);
+        EXPECT_EQ(program->highscores[5].name, "Z");
+        ASSERT_EQ(headless->messages().size(), messages + 1);
+        EXPECT_EQ(headless->messages().back().text, program->languages->withPath(c.told, shown));
+        EXPECT_EQ(headless->messages().back().icon, platform::MessageIcon::Warning);
+        std::ifstream again(shown, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
+        EXPECT_EQ(std::filesystem::file_size(shown), fileBefore);
+    }
+}
+
+// A file the set was read from when the game started counts as that set, even where the
+// configuration brought edited levels along.
+TEST_F(PersistenceTest, TheSetOfTheLastSessionTakesItsTableAfterTheNextStart) {
+    headless->queueFile("levels\\Mine");
+    command(kCommandSaveLevelSet);
+    program->levelData.levels.insert(1, game::tlevel{});
+    program->editorSession->startNewSet(false);
+    platform->keyDown('X', platform::kModAlt);
+    runFor(50);
+    ASSERT_EQ(program->shutDown(), 0);
+
+    freshProgram();
+    ASSERT_TRUE(program->startUp());
+    runFor(50);
+    ASSERT_EQ(program->levelSetPath, "levels\\Mine.lvl");
+    ASSERT_EQ(program->levelData.levels.count(), 2);
+    headless->queueAnswer(platform::kAnswerOk);
+    command(kCommandEditorMode);
+    command(kCommandResetHighscores);
+    // The question alone, and no word of another set.
+    ASSERT_EQ(headless->messages().size(), 1u);
+    EXPECT_EQ(headless->messages()[0].buttons, platform::MessageButtons::OkCancel);
+    EXPECT_EQ(
+        tableInFile("levels\\Mine.lvl"),
+        std::vector<game::tscorelist>(program->highscores.begin(), program->highscores.end()));
 }
 
 TEST_F(PersistenceTest, LoadingAnotherSetEndsTheEntryInTheFileItBelongsTo) {

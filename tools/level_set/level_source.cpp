@@ -105,8 +105,9 @@ void Parser::readHeader(std::string_view keyword, std::istringstream& values) {
     }
     if (keyword == "time") {
         int seconds = -1;
-        if (!(values >> seconds) || seconds < 0) {
-            error("time needs a number of seconds");
+        if (!(values >> seconds) || seconds < 0 || seconds > game::kMaxLevelTime) {
+            error("time needs a number of seconds from 0 to " +
+                  std::to_string(game::kMaxLevelTime));
         }
         draft_->source.level.time = seconds;
         draft_->source.hasTime = true;

@@ -74,6 +74,12 @@ bool HeadlessBackend::drawInPlace(const DrawInPlace& draw, const std::vector<Pix
 int HeadlessBackend::messageBox(const std::string& caption, const std::string& text,
                                 MessageButtons buttons, MessageIcon icon) {
     messages_.push_back({caption, text, buttons, icon});
+    if (dialogHook_ && !dialogsEnded_) {
+        dialogHook_();
+    }
+    if (dialogsEnded_) {
+        return cancelledAnswer(buttons);
+    }
     if (answers_.empty()) {
         return buttons == MessageButtons::Ok ? kAnswerOk : kAnswerYes;
     }
@@ -86,7 +92,10 @@ std::string HeadlessBackend::requestFile(const std::string& title, const std::st
                                          bool save, const std::string& startPath,
                                          const std::string& defaultSuffix) {
     fileRequests_.push_back({title, filter, save, startPath, defaultSuffix});
-    if (files_.empty()) {
+    if (dialogHook_ && !dialogsEnded_) {
+        dialogHook_();
+    }
+    if (files_.empty() || dialogsEnded_) {
         return {};
     }
     const std::string path = files_.front();

@@ -54,6 +54,8 @@ class HeadlessBackend final : public Backend {
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
                             const std::string& startPath,
                             const std::string& defaultSuffix) override;
+    void endDialogs() override { dialogsEnded_ = true; }
+    bool dialogsEnded() const { return dialogsEnded_; }
     void pump() override;
     // With a waiter, the backend waits for messages as a window does; the waiter is given
     // each wait's length.
@@ -71,6 +73,9 @@ class HeadlessBackend final : public Backend {
     void queueFile(const std::string& path) { files_.push_back(path); }
     // Runs at every pump, to feed events like an operating system would.
     void onPump(std::function<void()> hook) { pumpHook_ = std::move(hook); }
+    // Runs while a message box or requester is open, before it answers: what happens then
+    // (a termination signal, say) can still close it.
+    void onDialog(std::function<void()> hook) { dialogHook_ = std::move(hook); }
 
     const std::vector<Message>& messages() const { return messages_; }
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
@@ -103,6 +108,8 @@ class HeadlessBackend final : public Backend {
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     std::function<void()> pumpHook_;
+    std::function<void()> dialogHook_;
+    bool dialogsEnded_ = false;
     std::function<void(int ms)> waiter_;
 };
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,13 +77,13 @@ QtBackend::~QtBackend() {
 
 void QtBackend::attach(Platform& platform) {
     Backend::attach(platform);
-    terminationSignals_ = std::make_unique<TerminationSignals>(
-        [&platform] { platform.windowEvent(kEventWindowClose, 0, 0); });
-    // The session manager's quit (a logout) ends the game as a window close does. The close
-    // is taken in as soon as this returns, long before the session ends the process.
-    QObject::connect(
-        app_.get(), &QGuiApplication::commitDataRequest, this,
-        [&platform](QSessionManager&) { platform.windowEvent(kEventWindowClose, 0, 0); });
+    terminationSignals_ =
+        std::make_unique<TerminationSignals>([&platform] { platform.requestTermination(); });
+    // The session manager's request to save (a logout) ends the game as a signal does,
+    // whatever dialog is open. The close is taken in as soon as this returns, long before the
+    // session ends the process. Its order to quit comes as a Quit event (eventFilter).
+    QObject::connect(app_.get(), &QGuiApplication::commitDataRequest, this,
+                     [&platform](QSessionManager&) { platform.requestTermination(); });
 }
 
 Size QtBackend::desktopSize() const {
@@ -253,6 +254,9 @@ bool QtBackend::drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect
 
 int QtBackend::messageBox(const std::string& caption, const std::string& text,
                           MessageButtons buttons, MessageIcon icon) {
+    if (dialogsEnded_) {
+        return cancelledAnswer(buttons);
+    }
     releaseHeldKeys();
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     fromLatin1(caption), fromLatin1(text), QMessageBox::NoButton, window_);
@@ -269,6 +273,9 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text,
     }
     const int result = box.exec();
     activateWindow();
+    if (dialogsEnded_) {
+        return cancelledAnswer(buttons);
+    }
     switch (result) {
     case QMessageBox::Ok:
         return kAnswerOk;
@@ -277,12 +284,15 @@ int QtBackend::messageBox(const std::string& caption, const std::string& text,
     case QMessageBox::No:
         return kAnswerNo;
     default:
-        return buttons == MessageButtons::YesNoCancel ? kAnswerCancel : 0;
+        return cancelledAnswer(buttons);
     }
 }
 
 std::string QtBackend::requestFile(const std::string& title, const std::string& filter, bool save,
                                    const std::string& startPath, const std::string& defaultSuffix) {
+    if (dialogsEnded_) {
+        return {};
+    }
     releaseHeldKeys();
     std::string chosen;
     if (chooser_) {
@@ -294,7 +304,7 @@ std::string QtBackend::requestFile(const std::string& title, const std::string& 
         chosen = runFileDialog(title, filter, save, startPath, defaultSuffix);
     }
     activateWindow();
-    return chosen;
+    return dialogsEnded_ ? std::string() : chosen;
 }
 
 std::string QtBackend::runFileDialog(const std::string& title, const std::string& filter, bool save,
@@ -306,7 +316,8 @@ std::string QtBackend::runFileDialog(const std::string& title, const std::string
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The dialog adds the suffix to a name without one before its own overwrite question.
     dialog.setDefaultSuffix(fromLatin1(defaultSuffix));
-    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    while (!dialogsEnded_ && dialog.exec() == QDialog::Accepted &&
+           !dialog.selectedFiles().isEmpty()) {
         const std::string picked = toSystemName(dialog.selectedFiles().constFirst());
         if (!save || !fitsLatin1(picked)) {
             return chosenPath(picked);
@@ -329,6 +340,18 @@ bool QtBackend::confirmReplace(const QString& path) {
     return QMessageBox::warning(window_, window_ != nullptr ? window_->windowTitle() : QString(),
                                 text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtBackend::endDialogs() {
+    dialogsEnded_ = true;
+    // Each open dialog's own loop ends once the handler that called this returns; the code
+    // that opened it then sees a cancelled dialog.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
 }
 
 void QtBackend::pump() {
@@ -367,6 +390,12 @@ bool QtBackend::ownsWidget(QObject* object) const {
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Quit && watched == app_.get()) {
+        // The session's end, or any other order to quit: the program ends as on a signal.
+        // The game runs no exec() loop whose end would say aboutToQuit.
+        platform_->requestTermination();
+        return true;
+    }
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && ownsWidget(watched) &&
         QApplication::activePopupWidget() == nullptr &&
         QApplication::activeModalWidget() == nullptr) {

@@ -49,6 +49,7 @@ class QtBackend final : public QObject, public Backend {
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
                             const std::string& startPath,
                             const std::string& defaultSuffix) override;
+    void endDialogs() override;
     void pump() override;
     bool waitForMessages(int ms) override;
     bool canWaitForMessages() const override { return true; }
@@ -94,6 +95,8 @@ class QtBackend final : public QObject, public Backend {
     std::set<int> heldKeys_;
     std::vector<PendingRelease> pendingReleases_;
     FileChooser chooser_;
+    // Set once the dialogs were ended: every later one answers cancelled unseen.
+    bool dialogsEnded_ = false;
 };
 
 } // namespace platform

@@ -9,8 +9,8 @@
 # Weston 10 ships neither its test plugin nor a virtual keyboard protocol). Keys come instead
 # from Weston's X11 backend on a private Xvfb, typed with xdotool into Weston's window; the game
 # is still a Wayland client without DISPLAY. Ctrl+O must write "Screenshot 0.png" (an 800 x 600
-# PNG), then SIGTERM must again give exit code 0 and a written configuration. This part is
-# skipped, with a note, when Xvfb or xdotool is missing.
+# PNG), then, with the F5 requester open, SIGTERM must again give exit code 0 and a written
+# configuration. This part is skipped, with a note, when Xvfb or xdotool is missing.
 #
 # Usage: check_wayland.sh <quonstravel binary> <shipped game folder>
 # Exits 0 when every part that could run passed, 1 on a failure, 77 when Weston or Qt's
@@ -192,5 +192,15 @@ signature=$(od -An -tx1 -N8 "$shot" | tr -d ' \n')
 size=$(od -An -tu1 -j16 -N8 "$shot" |
     awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8}')
 [ "$size" = "800 600" ] || fail "\"Screenshot 0.png\" is $size, not 800 600"
+# F5 opens the file requester, a top-level window of its own; SIGTERM must end the game with
+# it open.
+DISPLAY=$display xdotool key --clearmodifiers F5
+windows=0
+for _ in $(seq 1 50); do
+    windows=$(scene_graph x11 | grep -F "PID $game_pid, " | grep -cF "top-level window" || true)
+    [ "$windows" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$windows" -ge 2 ] || fail "F5 showed no file requester"
 terminate_game x11
-echo "PASS wayland_screenshot: Ctrl+O wrote an 800 x 600 \"Screenshot 0.png\"; SIGTERM gives exit code 0 and quonstravel.cfg"
+echo "PASS wayland_screenshot: Ctrl+O wrote an 800 x 600 \"Screenshot 0.png\"; SIGTERM with the F5 requester open gives exit code 0 and quonstravel.cfg"
