@@ -328,7 +328,7 @@ TEST_F(EditorTest, DeleteAsksWhileWarnedAndKeepsThePieceOnTheGrid) {
         press(platform::kKeyDelete);
         EXPECT_EQ(static_cast<int>(headless->messages().size()) - before, c.questions);
         if (c.questions > 0) {
-            EXPECT_EQ(headless->messages().back().text, program->texts[20]);
+            EXPECT_EQ(headless->messages().back().text, program->texts[game::kTextRemoveWarning]);
             EXPECT_EQ(headless->messages().back().buttons, platform::MessageButtons::OkCancel);
         }
         EXPECT_EQ(times(), c.times);
@@ -593,7 +593,7 @@ TEST_F(EditorTest, ResetHighscoresAsksAndWritesNothingOnCancel) {
     program->highscores[0].name = "Tester";
     headless->queueAnswer(0);
     command(kCommandResetHighscores);
-    EXPECT_EQ(headless->messages().back().text, program->texts[8]);
+    EXPECT_EQ(headless->messages().back().text, program->texts[game::kTextResetHighscoresQuestion]);
     EXPECT_EQ(program->highscores[0].name, "Tester");
     headless->queueAnswer(platform::kAnswerOk);
     command(kCommandResetHighscores);

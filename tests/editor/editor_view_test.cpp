@@ -139,7 +139,7 @@ TEST_F(EditorViewTest, TheClipboardThumbnailShowsItsBlocksInTheirColours) {
 TEST_F(EditorViewTest, ThePathModeNoticeShowsOnlyInPathMode) {
     numberedLevels(1);
     openEditor();
-    const int width = program->font.measureText(program->texts[9]);
+    const int width = program->font.measureText(program->texts[game::kTextPathNotice]);
     const int x = program->mainCanvas->width / 2 - width / 2;
     EXPECT_TRUE(allBlack(frame(), x, 50, width, program->font.lineHeight));
     press(platform::kKeyEnter);

@@ -74,7 +74,7 @@ TEST(LanguageFile, TextPartsSkipEmptyAndCommentLinesButKeepSpaces) {
     EXPECT_EQ(section.menuTexts[1], "   ");
     EXPECT_EQ(section.menuTexts[2], "!Header as text");
     EXPECT_EQ(section.menuTexts[27], "m24");
-    EXPECT_EQ(section.texts[0], "text0");
+    EXPECT_EQ(section.texts[game::kTextImportTitle], "text0");
 }
 
 TEST(LanguageFile, SixtyTextLinesFillTheMenuAndTextsUpToThirtyOne) {
@@ -82,8 +82,8 @@ TEST(LanguageFile, SixtyTextLinesFillTheMenuAndTextsUpToThirtyOne) {
     const files::LanguageSection section = sectionFrom(file, 0);
     EXPECT_EQ(section.menuTexts[0], "t0");
     EXPECT_EQ(section.menuTexts[27], "t27");
-    EXPECT_EQ(section.texts[0], "t28");
-    EXPECT_EQ(section.texts[31], "t59");
+    EXPECT_EQ(section.texts[game::kTextImportTitle], "t28");
+    EXPECT_EQ(section.texts[game::kTextMoveLeft], "t59");
     for (int i = 32; i < game::kTextCount; ++i) {
         EXPECT_EQ(section.texts[i], "") << i;
     }
@@ -121,7 +121,7 @@ TEST(LanguageFile, OptionalEntriesFollowTheTextsUpToTheNextSection) {
     const std::string file =
         sectionOf("!A", {"a"}, lines) + sectionOf("!B", {"b"}, {"keyBindingsItem=&B keys"});
     const files::LanguageSection first = sectionFrom(file, 0);
-    EXPECT_EQ(first.texts[36], "t64");
+    EXPECT_EQ(first.texts[game::kTextKeypadWord], "t64");
     // The first line of a name counts, from after its "=".
     EXPECT_EQ(first.optional(OptionalEntry::WriteFailed), " %1 lost = gone");
     // The next section's entries are its own.
@@ -221,8 +221,8 @@ TEST_F(LanguageObject, TwoSectionsGiveTwoItemsAndSwitchingChecksTheChosenOne) {
     EXPECT_EQ(textOf(25), "Menu");
     EXPECT_EQ(textOf(22), "&Tastaturbelegung");
     EXPECT_EQ(textOf(0), "&Language");
-    EXPECT_EQ(texts[0], "Import");
-    EXPECT_EQ(texts[1], "");
+    EXPECT_EQ(texts[game::kTextImportTitle], "Import");
+    EXPECT_EQ(texts[game::kTextImportFilter], "");
     EXPECT_EQ(titleLines, (std::vector<std::string>{"Hello", "", "Welcome"}));
     EXPECT_EQ(textChanges, 2);
     EXPECT_EQ(languages->languageIndex("English"), 1);

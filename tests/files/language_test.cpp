@@ -80,7 +80,7 @@ TEST_F(LanguageTest, ChoosingALanguageChangesMenuTitleTextsKeyNamesAndStatusLine
     EXPECT_EQ(menuText(kCommandNewGame), "&B menu 1");
     EXPECT_EQ(menuText(kCommandCanvas800), "&B menu 27");
     EXPECT_EQ(menuText(kCommandKeyBindings), "&Tastaturbelegung");
-    EXPECT_EQ(program->texts[0], "B 0");
+    EXPECT_EQ(program->texts[game::kTextImportTitle], "B 0");
     EXPECT_EQ(program->title->lines, std::vector<std::string>{"B title"});
     EXPECT_EQ(program->geometry.statusColumns[2], 800 - glyph * (11 + 3));
     EXPECT_EQ(keys.keyNames[platform::kKeyDown], "B 35(B 34)");
@@ -112,10 +112,10 @@ TEST_F(LanguageTest, OptionalEntriesNameTheKeyBindingsItemAndAFailedWrite) {
 TEST_F(LanguageTest, TheShippedFileSwitchesBetweenGermanAndEnglish) {
     ASSERT_TRUE(program->startUp());
     EXPECT_EQ(menuText(kCommandNewGame), "&Neues Spiel starten");
-    EXPECT_EQ(program->texts[12], "Punkte: ");
+    EXPECT_EQ(program->texts[game::kTextScore], "Punkte: ");
     command(kEnglish);
     EXPECT_EQ(menuText(kCommandNewGame), "&New Game");
-    EXPECT_EQ(program->texts[12], "Score: ");
+    EXPECT_EQ(program->texts[game::kTextScore], "Score: ");
     EXPECT_EQ(program->title->lines.front(), "Welcome to Quon Stravel!");
     command(kGerman);
     EXPECT_EQ(menuText(kMenuSettings), "&Einstellungen");

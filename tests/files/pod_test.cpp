@@ -59,12 +59,12 @@ TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
     headless->queueFile("levels\\Mine.pod");
     headless->queueAnswer(platform::kAnswerYes);
     pressFunctionKey(6);
-    EXPECT_EQ(lastRequest().title, program->texts[2]);
-    EXPECT_EQ(lastRequest().filter, program->texts[3]);
+    EXPECT_EQ(lastRequest().title, program->texts[game::kTextExportTitle]);
+    EXPECT_EQ(lastRequest().filter, program->texts[game::kTextExportFilter]);
     EXPECT_TRUE(lastRequest().save);
     EXPECT_EQ(lastRequest().startPath, "levels\\Default.pod");
     ASSERT_FALSE(headless->messages().empty());
-    EXPECT_EQ(headless->messages().back().text, program->texts[24]);
+    EXPECT_EQ(headless->messages().back().text, program->texts[game::kTextExportMarkQuestion]);
     EXPECT_EQ(headless->messages().back().buttons, platform::MessageButtons::YesNoCancel);
     const std::string written = fileText("levels/Mine.pod");
     ASSERT_EQ(written.size(), 20u * 150u + 1u);
@@ -82,8 +82,8 @@ TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
     headless->queueAnswer(platform::kAnswerOk); // end the running game
     headless->queueFile("levels\\Mine.pod");
     pressFunctionKey(7);
-    EXPECT_EQ(lastRequest().title, program->texts[0]);
-    EXPECT_EQ(lastRequest().filter, program->texts[1]);
+    EXPECT_EQ(lastRequest().title, program->texts[game::kTextImportTitle]);
+    EXPECT_EQ(lastRequest().filter, program->texts[game::kTextImportFilter]);
     EXPECT_FALSE(lastRequest().save);
     EXPECT_EQ(lastRequest().startPath, "levels\\Mine.pod");
 

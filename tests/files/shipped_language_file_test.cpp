@@ -82,9 +82,10 @@ TEST_P(ShippedLanguage, HasEveryTextWithItsPlaceholders) {
         EXPECT_FALSE(section.texts[i].empty()) << "text " << i;
     }
     for (const char* placeholder : {"%0", "%1", "%2", "%3", "%4", "%5"}) {
-        EXPECT_NE(section.texts[22].find(placeholder), std::string::npos) << placeholder;
+        EXPECT_NE(section.texts[game::kTextStatistics].find(placeholder), std::string::npos)
+            << placeholder;
     }
-    EXPECT_NE(section.texts[23].find("%1"), std::string::npos);
+    EXPECT_NE(section.texts[game::kTextLap].find("%1"), std::string::npos);
     EXPECT_FALSE(section.optional(files::OptionalEntry::KeyBindingsItem).empty());
     EXPECT_NE(section.optional(files::OptionalEntry::WriteFailed).find("%1"), std::string::npos);
     EXPECT_FALSE(section.optional(files::OptionalEntry::UnusableName).empty());
@@ -143,9 +144,11 @@ TEST_P(ShippedLanguage, EveryCharacterHasAGlyphAndTheTitleFitsTheSmallCanvas) {
         EXPECT_LE(2 * font.measureText(section.texts[doubled]), kWidestTitleLine) << doubled;
     }
     // The editor's path notice.
-    EXPECT_LE(font.measureText(section.texts[9]), kWidestTopNotice) << section.texts[9];
-    const int footer = font.measureText(section.texts[15]) + font.measureText(section.texts[16]) +
-                       font.measureText(section.texts[17]);
+    EXPECT_LE(font.measureText(section.texts[game::kTextPathNotice]), kWidestTopNotice)
+        << section.texts[game::kTextPathNotice];
+    const int footer = font.measureText(section.texts[game::kTextFooterLeft]) +
+                       font.measureText(section.texts[game::kTextFooterMiddle]) +
+                       font.measureText(section.texts[game::kTextFooterRight]);
     EXPECT_LE(footer, kWidestTitleLine);
 }
 

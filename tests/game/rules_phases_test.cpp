@@ -124,7 +124,7 @@ TEST_F(GameOver, AKeyGoesToTheHighscoreTableAtOnceAndDropsQueuedCharacters) {
 
     press(kLeft);
 
-    EXPECT_EQ(programState, 4);
+    EXPECT_EQ(programState, game::kStateHighscores);
     EXPECT_EQ(sink.scores, std::vector<int>{10});
     EXPECT_EQ(game.phase, game::kPhasePlaying);
     EXPECT_EQ(cell(0, 0), game::STEP3);
@@ -135,16 +135,16 @@ TEST_F(GameOver, AKeyGoesToTheHighscoreTableAtOnceAndDropsQueuedCharacters) {
 TEST_F(GameOver, AClickEndsItToo) {
     loseTheLastLife();
     clickUp(2);
-    EXPECT_EQ(programState, 4);
+    EXPECT_EQ(programState, game::kStateHighscores);
 }
 
 TEST_F(GameOver, WithoutAKeyItEndsAfter1800Frames) {
     loseTheLastLife();
     frames(1798);
     EXPECT_EQ(game.phase, game::kPhaseGameOver);
-    EXPECT_EQ(programState, 3);
+    EXPECT_EQ(programState, game::kStatePlaying);
     frames(1);
-    EXPECT_EQ(programState, 4);
+    EXPECT_EQ(programState, game::kStateHighscores);
     EXPECT_EQ(sink.scores, std::vector<int>{10});
 }
 

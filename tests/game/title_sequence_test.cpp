@@ -128,9 +128,9 @@ class TitleFixture : public ::testing::Test {
         // Long enough to keep the typing busy for a few hundred ticks.
         title.lines = {"Willkommen bei Quon Stravel!", "", "Lenke den Stein mit den Pfeiltasten.",
                        "Viel Erfolg!"};
-        texts[15] = "ab";
-        texts[16] = "abc";
-        texts[17] = "abcd";
+        texts[game::kTextFooterLeft] = "ab";
+        texts[game::kTextFooterMiddle] = "abc";
+        texts[game::kTextFooterRight] = "abcd";
     }
 
     platform::Event frameTick() const {
@@ -257,7 +257,7 @@ TEST_F(TitleTimeline, TheShowTimeFollowsTheFrameRate) {
     title.lines.clear();
     title.stage = 6;
     runTicks(450);
-    EXPECT_EQ(programState, 1);
+    EXPECT_EQ(programState, game::kStateTitle);
     runTicks(1);
     EXPECT_EQ(programState, game::kStateHighscores);
 }

@@ -65,12 +65,17 @@ TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {
     };
     const std::vector<Case> cases{
         {"heading", [](Program&) {},
-         [&](const platform::Image& f) { return shows(f, centred(texts[18], 60)); }},
+         [&](const platform::Image& f) {
+             return shows(f, centred(texts[game::kTextHighscoreHeading], 60));
+         }},
         {"heading of a modified set", [](Program& p) { p.editorSession->startNewSet(false); },
-         [&](const platform::Image& f) { return shows(f, centred(texts[18] + texts[25], 60)); }},
+         [&](const platform::Image& f) {
+             return shows(
+                 f, centred(texts[game::kTextHighscoreHeading] + texts[game::kTextModified], 60));
+         }},
         {"last score below the table", [](Program& p) { p.highscoreEntry.lastScore = 777; },
          [&](const platform::Image& f) {
-             return shows(f, endingAt(texts[19] + "777", centre - 10, rowY(10)));
+             return shows(f, endingAt(texts[game::kTextLastScore] + "777", centre - 10, rowY(10)));
          }},
         {"score of a row",
          [](Program& p) {

@@ -465,7 +465,7 @@ TEST_F(PersistenceTest, LoadingASetStartsItAndARefusedFileChangesNothing) {
     EXPECT_EQ(program->gameState->levelIndex, 0);
     const auto& request = headless->fileRequests().back();
     EXPECT_FALSE(request.save);
-    EXPECT_EQ(request.title, program->texts[4]);
+    EXPECT_EQ(request.title, program->texts[game::kTextLoadTitle]);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(PlayViewTest, StatusLineShowsADashWithoutATimeLimit) {
     platform::Image expected(800, 600);
     expected.fill(platform::makePixel(0, 0, 0));
     platform::Graphics graphics(expected);
-    program->font.drawText(graphics, program->texts[14] + "-", x, y);
+    program->font.drawText(graphics, program->texts[game::kTextTime] + "-", x, y);
     EXPECT_EQ(noLimit, area(expected, x, y, 140, 20));
 
     playLevel(12, 12, 60);
@@ -132,7 +132,8 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
     const platform::Image& piece = program->resources->images.piece;
     const int statusY = 600 - 52 + 10;
     // The columns as the status line lays them out.
-    const int timeColumn = 800 - font.maxGlyphWidth * (static_cast<int>(texts[14].size()) + 3);
+    const int timeColumn =
+        800 - font.maxGlyphWidth * (static_cast<int>(texts[game::kTextTime].size()) + 3);
     const int levelColumn = 150 + (timeColumn - 150) / 2;
     const int cellX = 202 + 33;
     const int cellY = 76 + 33;
@@ -153,7 +154,7 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
         std::function<void(Program&)> setup;
         std::function<::testing::AssertionResult(const platform::Image&)> check;
     };
-    const std::string lapText = support::replaceAll(texts[23], "%1", "7");
+    const std::string lapText = support::replaceAll(texts[game::kTextLap], "%1", "7");
     const std::vector<Case> cases{
         {"set title with its modified mark",
          [](Program& p) { p.editorSession->startNewSet(false); },
@@ -162,17 +163,17 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
          }},
         {"score column", [](Program& p) { p.gameState->score = 4321; },
          [&](const platform::Image& f) {
-             return shows(f, text(texts[12] + "4321", 150, statusY));
+             return shows(f, text(texts[game::kTextScore] + "4321", 150, statusY));
          }},
         {"lives", [](Program& p) { p.gameState->lives = 5; },
          [&](const platform::Image& f) { return shows(f, text("X 5", 33 + 10, statusY)); }},
         {"level column", [](Program&) {},
          [&](const platform::Image& f) {
-             return shows(f, text(texts[13] + "1/1", levelColumn, statusY));
+             return shows(f, text(texts[game::kTextLevel] + "1/1", levelColumn, statusY));
          }},
         {"time column", [](Program&) {},
          [&](const platform::Image& f) {
-             return shows(f, text(texts[14] + "-", timeColumn, statusY));
+             return shows(f, text(texts[game::kTextTime] + "-", timeColumn, statusY));
          }},
         {"lap banner with its number",
          [](Program& p) {
@@ -183,13 +184,15 @@ TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
              return shows(f, text(lapText, 400 - font.measureText(lapText) / 2, 50));
          }},
         {"pause at double size", [](Program& p) { p.gameState->phase = game::kPhasePaused; },
-         [&](const platform::Image& f) { return shows(f, doubleSized(texts[11])); }},
+         [&](const platform::Image& f) { return shows(f, doubleSized(texts[game::kTextPause])); }},
         {"game over at double size",
          [](Program& p) {
              p.gameState->phase = game::kPhaseGameOver;
              p.gameState->phaseFrames = 1000;
          },
-         [&](const platform::Image& f) { return shows(f, doubleSized(texts[10])); }},
+         [&](const platform::Image& f) {
+             return shows(f, doubleSized(texts[game::kTextGameOver]));
+         }},
         {"piece as it is while playing", [](Program&) {},
          [&](const platform::Image& f) { return shows(f, plainPiece); }},
         {"piece tinted during a wormhole win",
