@@ -76,6 +76,9 @@ TEST_F(LanguageTest, ASectionCutShortEndsTheStartNamingItsLine) {
         SCOPED_TRACE(c.name);
         freshProgram();
         writeLanguageFile(c.file);
+        // Were the section taken, the loop would run: Alt+X ends it.
+        headless->onPump(
+            [this] { platform->keyDown(platform::letterKey('X'), platform::kModAlt); });
         EXPECT_NE(program->run(), 0);
         ASSERT_EQ(headless->messages().size(), 1u);
         EXPECT_EQ(headless->messages()[0].text, c.message);
