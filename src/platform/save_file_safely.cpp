@@ -49,13 +49,20 @@ std::string uniqueSuffix() {
     return text;
 }
 
-// The new file, created where no file, folder or link had that name; removed again unless
-// it was renamed over the old one.
+// The new file, under a name that no file, folder or link had; removed again unless it was
+// renamed over the old one.
 class NewFile {
   public:
-    static std::optional<NewFile> createBeside(const std::string& systemTarget) {
+    // Nameless until it is complete, where the file system allows it: a write cut short, even
+    // by a kill, then leaves nothing behind.
+    static std::optional<NewFile> createUnnamed(const std::string& systemFolder) {
+        const int fd = ::open(systemFolder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
+        return fd >= 0 ? std::optional<NewFile>(NewFile({}, fd)) : std::nullopt;
+    }
+
+    static std::optional<NewFile> createNamed(const std::string& systemTarget) {
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            std::string path = systemTarget + ".new-" + uniqueSuffix();
+            std::string path = pendingName(systemTarget);
             const int fd = ::open(
                 path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
             if (fd >= 0) {
@@ -71,7 +78,7 @@ class NewFile {
     NewFile(NewFile&& other) noexcept
         : path_(std::move(other.path_)), fd_(other.fd_), placed_(other.placed_) {
         other.fd_ = -1;
-        other.placed_ = true;
+        other.path_.clear();
     }
     NewFile& operator=(NewFile&&) = delete;
     NewFile(const NewFile&) = delete;
@@ -80,12 +87,47 @@ class NewFile {
         if (fd_ >= 0) {
             ::close(fd_);
         }
-        if (!placed_) {
+        if (!placed_ && !path_.empty()) {
             ::unlink(path_.c_str());
         }
     }
 
-    bool write(const std::vector<std::uint8_t>& bytes) const {
+    // Written, with the old file's permission bits where there is one, and on the disk; a
+    // full disk often tells only at the sync.
+    bool write(const std::vector<std::uint8_t>& bytes, bool keepMode,
+               const std::string& systemTarget) const {
+        return (!keepMode || takeModeOf(systemTarget)) && writeAll(bytes) && ::fsync(fd_) == 0;
+    }
+
+    // A nameless file gets its name beside the old one now; linking never replaces a name.
+    bool nameBeside(const std::string& systemTarget) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        for (int attempt = 0; path_.empty() && attempt < kNameAttempts; ++attempt) {
+            const std::string path = pendingName(systemTarget);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                path_ = path;
+            } else if (errno != EEXIST) {
+                return false;
+            }
+        }
+        return !path_.empty();
+    }
+
+    bool closeAndRenameOver(const std::string& systemTarget) {
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        placed_ = closed && ::rename(path_.c_str(), systemTarget.c_str()) == 0;
+        return placed_;
+    }
+
+  private:
+    NewFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+
+    static std::string pendingName(const std::string& systemTarget) {
+        return systemTarget + ".new-" + uniqueSuffix();
+    }
+
+    bool writeAll(const std::vector<std::uint8_t>& bytes) const {
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -106,26 +148,16 @@ class NewFile {
                ::fchmod(fd_, old.st_mode & kPermissionBits) == 0;
     }
 
-    // On the disk and closed; a full disk often tells only here.
-    bool finish() {
-        const bool synced = ::fsync(fd_) == 0;
-        const bool closed = ::close(fd_) == 0;
-        fd_ = -1;
-        return synced && closed;
-    }
-
-    bool renameOver(const std::string& systemTarget) {
-        placed_ = ::rename(path_.c_str(), systemTarget.c_str()) == 0;
-        return placed_;
-    }
-
-  private:
-    NewFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
-
     std::string path_;
     int fd_;
     bool placed_ = false;
 };
+
+bool place(std::optional<NewFile> file, const std::vector<std::uint8_t>& bytes, bool keepMode,
+           const std::string& systemTarget) {
+    return file && file->write(bytes, keepMode, systemTarget) && file->nameBeside(systemTarget) &&
+           file->closeAndRenameOver(systemTarget);
+}
 
 // So that the rename itself survives a power cut. Some file systems cannot sync a folder;
 // the file is in place all the same.
@@ -146,15 +178,14 @@ bool saveFileSafely(const std::string& path, const std::vector<std::uint8_t>& by
         return false;
     }
     const std::string systemTarget = toSystemPath(target);
-    std::optional<NewFile> file = NewFile::createBeside(systemTarget);
-    if (!file) {
+    const std::string systemFolder = folderOfSystemPath(systemTarget);
+    const bool keepMode = type == FileType::File;
+    // A file system without nameless files, or without /proc to name one, gets a named one.
+    if (!place(NewFile::createUnnamed(systemFolder), bytes, keepMode, systemTarget) &&
+        !place(NewFile::createNamed(systemTarget), bytes, keepMode, systemTarget)) {
         return false;
     }
-    const bool keepsMode = type != FileType::File || file->takeModeOf(systemTarget);
-    if (!keepsMode || !file->write(bytes) || !file->finish() || !file->renameOver(systemTarget)) {
-        return false;
-    }
-    syncFolder(folderOfSystemPath(systemTarget));
+    syncFolder(systemFolder);
     return true;
 }
 

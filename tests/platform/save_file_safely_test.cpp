@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -145,6 +149,31 @@ TEST_F(SaveFileSafely, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_TRUE(saveFileSafely(programPath(inFolder("new.lvl")),
                                [](Stream& out) { return out.writeBytes("whole"); }));
     EXPECT_EQ(textOf(inFolder("new.lvl")), "whole");
+}
+
+// Writes with the system's file-size limit at 1,000 bytes and its signal at its default: the
+// process is killed where a write passes the limit.
+void writeUnderAFileSizeLimit(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    saveFileSafely(path, bytes);
+    std::_Exit(0);
+}
+
+// Killed while it writes (here by the system, at a file-size limit): the old file stays as
+// it was, and no new file is left behind to pile up.
+TEST_F(SaveFileSafely, AWriteKilledHalfwayLeavesNothingBehind) {
+    writeText(inFolder("set.lvl"), "old");
+    const std::string path = programPath(inFolder("set.lvl"));
+    const std::vector<std::uint8_t> bytes(100000, 'x');
+    EXPECT_EXIT(writeUnderAFileSizeLimit(path, bytes), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(textOf(inFolder("set.lvl")), "old");
+    EXPECT_EQ(namesIn(inFolder("")), std::set<std::string>{"set.lvl"});
 }
 
 } // namespace
