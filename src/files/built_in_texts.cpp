@@ -17,6 +17,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {OptionalEntry::UnusableName,
      "This file name holds characters the game cannot use. Please choose another name."},
     {OptionalEntry::ReadFailed, "%1 could not be read as a level set or a pod file."},
+    {OptionalEntry::LanguageBroken,
+     "Error in %1, line %3: the language %2 ends there before all of its texts."},
     {OptionalEntry::DiscardChanges, "The edited level set has not been saved. Replace it anyway?"},
     {OptionalEntry::HelpMenu, "&Help"},
     {OptionalEntry::HelpKeysItem, "&Keys and Mouse"},

@@ -2,6 +2,7 @@
 #include "files/game_file_kind.h"
 
 #include "files/level_set_file.h"
+#include "files/pod_file.h"
 
 #include "platform/stream.h"
 
@@ -15,7 +16,7 @@ GameFileKind gameFileKindOf(const std::string& programPath) {
     if (startsWithALevelSet(*in) || hasLevelSetExtension(programPath)) {
         return GameFileKind::LevelSet;
     }
-    return GameFileKind::Pod;
+    return readPodFile(programPath) ? GameFileKind::Pod : GameFileKind::Unreadable;
 }
 
 } // namespace files

@@ -9,8 +9,8 @@ enum class GameFileKind { LevelSet, Pod, Unreadable };
 
 // Judged by the content where it tells (a level set starts with the format byte the game
 // writes and reads as a whole set), else by the name: ".lvl" is a level set, anything else
-// a pod file, whose plain text has no mark of its own. Unreadable: no regular file there,
-// or one that does not open.
+// a pod file when it holds pod levels. Unreadable: no regular file there, one that does not
+// open, or one that is neither.
 GameFileKind gameFileKindOf(const std::string& programPath);
 
 } // namespace files

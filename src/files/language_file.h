@@ -102,8 +102,10 @@ enum class OptionalEntry : int {
     // A highscore table not written into its level-set file ("%1"), since the file holds
     // other levels now.
     TableNotWritten,
+    // A language section cut short: "%1" the file, "%2" the language, "%3" the line.
+    LanguageBroken,
 };
-constexpr int kOptionalEntryCount = 24;
+constexpr int kOptionalEntryCount = 25;
 // The names in the file, in the order of OptionalEntry.
 inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{
     "keyBindingsItem",
@@ -129,7 +131,8 @@ inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryName
     "checkUndecided",
     "checkShowing",
     "configurationNotSaved",
-    "tableNotWritten"};
+    "tableNotWritten",
+    "languageBroken"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.
@@ -150,8 +153,11 @@ bool isLanguageHeader(const std::string& line);
 std::string languageName(const std::string& header);
 // The names of the sections, in file order, at most kMaxLanguages.
 std::vector<std::string> readLanguageNames(platform::Stream& in);
-// Section index (0 is the first). Absent when its title block has no "." line before the end
-// of the file, also when the file has no such section. Missing texts are empty.
-std::optional<LanguageSection> readLanguageSection(platform::Stream& in, int index);
+// Section index (0 is the first), complete or not at all: absent when the section ends, at
+// the next header or at the end of the file, before its title block's "." line, its 28 menu
+// texts and its 37 texts, also when the file has no such section. endLine, when given, then
+// receives the number (from 1) of the line at which it ended. Optional entries may be left out.
+std::optional<LanguageSection> readLanguageSection(platform::Stream& in, int index,
+                                                   int* endLine = nullptr);
 
 } // namespace files

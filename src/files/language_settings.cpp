@@ -91,9 +91,10 @@ bool LanguageSettings::loadSection(int index) {
         reportMissing();
         return false;
     }
-    std::optional<LanguageSection> section = readLanguageSection(*in, index);
+    int endLine = 0;
+    std::optional<LanguageSection> section = readLanguageSection(*in, index, &endLine);
     if (!section) {
-        reportError();
+        reportBrokenSection(index, endLine);
         return false;
     }
     context_.titleLines = std::move(section->titleLines);
@@ -140,9 +141,15 @@ void LanguageSettings::reportMissing() {
                                 platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
-void LanguageSettings::reportError() {
-    context_.backend.messageBox(context_.caption, "Error in " + context_.filePath,
-                                platform::MessageButtons::Ok, platform::MessageIcon::Information);
+void LanguageSettings::reportBrokenSection(int index, int line) {
+    // Told in the language in use; at start-up, before any, in the program's own.
+    const std::string name =
+        index < static_cast<int>(languageNames.size()) ? languageNames[index] : std::string();
+    std::string message = withPath(OptionalEntry::LanguageBroken, context_.filePath);
+    message = support::replaceAll(message, "%2", name);
+    message = support::replaceAll(message, "%3", std::to_string(line));
+    context_.backend.messageBox(context_.caption, message, platform::MessageButtons::Ok,
+                                platform::MessageIcon::Information);
 }
 
 } // namespace files

@@ -43,7 +43,8 @@ class LanguageSettings {
     static bool isLanguageHeader(const std::string& line);
     // Loads the section of currentLanguage (0 when it is beyond the file's languages) into
     // the menu, the texts and the title. False when the program has to end: the file has
-    // gone or the section has no end of its title block (both said in a message box).
+    // gone or the section is not complete (both said in a message box; the latter names
+    // the section and the line at which it ends).
     bool applyLanguage();
     // Loads the section of language index and makes it the current language. When the file
     // has gone or the section is broken (said in a message box), the current language, its
@@ -70,7 +71,8 @@ class LanguageSettings {
     // read.
     bool loadSection(int index);
     void reportMissing();
-    void reportError();
+    // Section index ended at line before it was complete.
+    void reportBrokenSection(int index, int line);
 
     LanguageContext context_;
     std::array<std::string, kOptionalEntryCount> builtInTexts_;

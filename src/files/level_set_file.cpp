@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kFormatByte = 0;
 constexpr int kHighscoreBlockOffset = 1;
+// Far beyond any set the editor can make; a larger file is no set the table goes into.
+constexpr std::size_t kMaxLevelSetFileBytes = 64u << 20;
 
 std::int64_t bytesLeft(const platform::Stream& in) {
     return std::max<std::int64_t>(0, in.size() - in.position());
@@ -34,11 +36,6 @@ bool startsWithFormatByte(platform::Stream& in) {
     const bool written = in.size() >= 1 && in.readByte() == kFormatByte;
     in.seek(0);
     return written;
-}
-
-bool fileHoldsLevelSet(const std::string& path) {
-    const auto reader = platform::FileStream::open(path, platform::FileStream::Mode::Read);
-    return reader && holdsExactlyALevelSet(*reader);
 }
 
 constexpr int kLevelsOffset = kHighscoreBlockOffset + kHighscoreBlockBytes;
@@ -145,10 +142,11 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
     if (platform::fileType(path) != platform::FileType::File) {
         return false;
     }
-    // Opening for reading and writing falls back to creating the file afresh; a file we may
-    // write but not read would then lose its levels. A path that names some other file (an
-    // edited configuration, say) leaves that file alone.
-    if (!fileHoldsLevelSet(path)) {
+    // A path that names some other file (an edited configuration, say) leaves that file
+    // alone. The set is written whole through a new file, so a write cut short never leaves
+    // half a table in it.
+    auto bytes = platform::readFileBytes(path, kMaxLevelSetFileBytes);
+    if (!bytes) {
         return false;
     }
     // A file the player made read-only stays as it is, even where the system would let us
@@ -156,13 +154,13 @@ bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highsc
     if (!platform::isWritable(path)) {
         return false;
     }
-    auto stream = platform::FileStream::open(path, platform::FileStream::Mode::ReadWrite);
-    if (!stream) {
+    platform::MemoryStream set(std::move(*bytes));
+    if (!holdsExactlyALevelSet(set)) {
         return false;
     }
-    stream->seek(kHighscoreBlockOffset);
-    writeHighscoreBlock(*stream, highscores);
-    return stream->close();
+    set.seek(kHighscoreBlockOffset);
+    writeHighscoreBlock(set, highscores);
+    return saveFileSafely(path, set.bytes());
 }
 
 void markLevelSetFile(const std::string& path, LevelSetMark& mark) {

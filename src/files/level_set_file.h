@@ -67,10 +67,9 @@ void applyLevelSet(LevelSetRecord record, const LevelSetContext& context);
 // Both; a refused record changes nothing. Answers whether the set was taken.
 bool readLevelSet(platform::Stream& in, const LevelSetContext& context);
 
-// Rewrites only the highscore block inside the file at path. Nothing happens, and nothing
-// is created, unless path names an existing file that opens for reading and writing and
-// holds exactly a level set (any other file there would be damaged by the write), and that
-// is not read-only.
+// Rewrites only the highscore block of the file at path, through a new file renamed over
+// it. Nothing happens, and nothing is created, unless path names an existing file that may
+// be replaced and holds exactly a level set (any other file there would be damaged).
 bool saveHighscoresInPlace(const std::string& path, game::HighscoreTable& highscores);
 // How writing a table into its level-set file in place went.
 enum class TableWrite {

@@ -14,6 +14,9 @@ namespace files {
 namespace {
 
 constexpr std::size_t kChunkSize = 4096;
+// Twenty lines of a pod file take about 3,000 bytes; what is far longer holds no pod levels,
+// and is not read on.
+constexpr std::size_t kMaxPodFileBytes = 64 * 1024;
 
 game::CellCode cellOf(char c) {
     switch (c) {
@@ -84,6 +87,29 @@ void importLine(std::string line, game::tlevel& level) {
     }
 }
 
+bool isCellCharacter(char c) {
+    return c >= '0' && c <= '5';
+}
+
+// A line of a pod file as the game writes it, or a shorter one; index counts from 0.
+bool isPodLine(const std::string& line, std::size_t index) {
+    if (line.empty()) {
+        return true;
+    }
+    if (index >= kPodLevelCount || line.size() < kPodStartLength) {
+        return false;
+    }
+    const auto start = line.begin() + kPodStartLength;
+    if (!std::all_of(line.begin(), start, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    auto end = line.end();
+    if (index == 0 && line.size() == kPodLineLength + 1 && line.back() == kPodMarker) {
+        --end;
+    }
+    return end - start <= kPodBoardSize * kPodBoardSize && std::all_of(start, end, isCellCharacter);
+}
+
 std::string emptyLine() {
     return "0101" + std::string(kPodBoardSize * kPodBoardSize, '0');
 }
@@ -114,12 +140,37 @@ std::vector<std::string> readPodLines(platform::Stream& in) {
     return lines;
 }
 
+bool holdsPodLevels(const std::vector<std::uint8_t>& bytes) {
+    std::string line;
+    std::size_t index = 0;
+    bool anyLevel = false;
+    const auto endLine = [&] {
+        const bool fits = isPodLine(line, index);
+        anyLevel = anyLevel || !line.empty();
+        line.clear();
+        ++index;
+        return fits;
+    };
+    for (const std::uint8_t byte : bytes) {
+        const char c = static_cast<char>(byte);
+        if (c == '\n' || c == '\0') {
+            if (!endLine()) {
+                return false;
+            }
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    return endLine() && anyLevel;
+}
+
 std::optional<std::vector<std::string>> readPodFile(const std::string& path) {
-    auto in = platform::FileStream::open(path, platform::FileStream::Mode::Read);
-    if (!in) {
+    auto bytes = platform::readFileBytes(path, kMaxPodFileBytes);
+    if (!bytes || !holdsPodLevels(*bytes)) {
         return std::nullopt;
     }
-    return readPodLines(*in);
+    platform::MemoryStream in(std::move(*bytes));
+    return readPodLines(in);
 }
 
 void importPodLines(const std::vector<std::string>& lines, game::LevelList& levels,

@@ -5,6 +5,7 @@
 #include "game/tlevel.h"
 #include "platform/stream.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ constexpr char kPodMarker = '\xFF';
 // The 20 lines of a pod file, carriage returns dropped, each cut to the characters that
 // count; lines after the end of the file are empty. Reads no more than those lines.
 std::vector<std::string> readPodLines(platform::Stream& in);
-// Absent when the file cannot be opened.
+// Whether a whole file holds pod levels: at least one level line and none after the 20th
+// line (lines end as readPodLines ends them), each level line a start of four digits and at
+// most 144 cells of the format's characters "0" to "5", the first one perhaps with the mark
+// after its 144 cells. Empty lines are cleared levels.
+bool holdsPodLevels(const std::vector<std::uint8_t>& bytes);
+// Reads the whole file first; absent, and nothing taken from it, when it cannot be opened
+// or does not hold pod levels.
 std::optional<std::vector<std::string>> readPodFile(const std::string& path);
 
 // Clears the first 20 entries and fills them from the lines, appending entries until there

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -76,6 +77,18 @@ std::filesystem::path systemPathOf(const std::string& programPath) {
     return std::filesystem::path(toSystemPath(programPath));
 }
 
+// path relative to folder when it lies below it; nothing for the folder itself or a path
+// elsewhere.
+std::optional<std::string> relativeInside(const std::filesystem::path& path,
+                                          const std::filesystem::path& folder) {
+    const std::filesystem::path relative =
+        path.lexically_normal().lexically_relative(folder.lexically_normal());
+    if (relative.empty() || relative == "." || *relative.begin() == "..") {
+        return std::nullopt;
+    }
+    return relative.string();
+}
+
 } // namespace
 
 std::string toSystemPath(const std::string& programPath) {
@@ -110,8 +123,27 @@ bool fitsLatin1(const std::string& systemPath) {
     return true;
 }
 
+std::string withinWorkingFolder(const std::string& systemPath) {
+    const std::filesystem::path path(systemPath);
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (!path.is_absolute() || error) {
+        return systemPath;
+    }
+    if (auto inside = relativeInside(path, here)) {
+        return *inside;
+    }
+    // The file's own name stays as chosen: a link there is what the player named.
+    const auto folder = std::filesystem::weakly_canonical(path.parent_path(), error);
+    if (error) {
+        return systemPath;
+    }
+    return relativeInside(folder / path.filename(), here).value_or(systemPath);
+}
+
 std::string chosenPath(const std::string& systemPath) {
-    return fitsLatin1(systemPath) ? fromSystemPath(systemPath) : kUnusablePath;
+    const std::string name = withinWorkingFolder(systemPath);
+    return fitsLatin1(name) ? fromSystemPath(name) : kUnusablePath;
 }
 
 FileType fileType(const std::string& programPath) {
@@ -127,6 +159,12 @@ FileType fileType(const std::string& programPath) {
         return FileType::Folder;
     }
     return std::filesystem::is_regular_file(status) ? FileType::File : FileType::Other;
+}
+
+bool nameTaken(const std::string& programPath) {
+    std::error_code error;
+    return !programPath.empty() && std::filesystem::exists(std::filesystem::symlink_status(
+                                       systemPathOf(programPath), error));
 }
 
 std::string currentDirectory() {

@@ -21,10 +21,16 @@ bool fitsLatin1(const std::string& systemPath);
 // What a file requester answers for a name the program cannot keep exactly (a character
 // beyond Latin-1): no file can have this path, so nothing is read or written by mistake.
 inline const std::string kUnusablePath(1, '\0');
-// The program path of a file the player chose; kUnusablePath when the name does not fit.
+// A system path that lies inside the current directory, relative to it; any other path as
+// it stands. Folders on the way may be links: the current directory has none.
+std::string withinWorkingFolder(const std::string& systemPath);
+// The program path of a file the player chose: relative to the current directory when it lies
+// inside it, so that only the name below it has to fit; kUnusablePath when that does not fit.
 std::string chosenPath(const std::string& systemPath);
 
 FileType fileType(const std::string& programPath);
+// Whether anything has this name, a link that leads nowhere included.
+bool nameTaken(const std::string& programPath);
 // The current directory as a program path (no trailing separator added).
 std::string currentDirectory();
 bool removeFile(const std::string& programPath);

@@ -165,4 +165,28 @@ bool FileStream::close() {
     return ok && !failed_;
 }
 
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path,
+                                                       std::size_t maxBytes) {
+    auto in = FileStream::open(path, FileStream::Mode::Read);
+    if (!in) {
+        return std::nullopt;
+    }
+    // Read in pieces, not by the size asked first: a file may grow while it is read.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        const std::size_t piece = std::min(kPiece, maxBytes + 1 - had);
+        bytes.resize(had + piece);
+        const std::size_t got = in->readRaw(bytes.data() + had, piece);
+        bytes.resize(had + got);
+        if (bytes.size() > maxBytes) {
+            return std::nullopt;
+        }
+        if (got < piece) {
+            return bytes;
+        }
+    }
+}
+
 } // namespace platform

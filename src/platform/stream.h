@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,5 +89,9 @@ class FileStream final : public Stream {
     bool readOnly_;
     mutable std::int64_t knownSize_ = -1;
 };
+
+// The whole file at path; absent when it does not open or holds more than maxBytes.
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path,
+                                                       std::size_t maxBytes);
 
 } // namespace platform

@@ -235,13 +235,13 @@ void Commands::importPod() {
     context_.podPath = support::nearestExistingPath(context_.podPath);
     const std::string chosen =
         requestFile(game::kTextImportTitle, game::kTextImportFilter, false, context_.podPath);
-    if (!chosen.empty() && mayReplaceSet(chosen)) {
-        importPodFile(chosen);
+    if (!chosen.empty() && mayReplaceSet(chosen) && !importPodFile(chosen)) {
+        warn(context_.message(files::OptionalEntry::ReadFailed, platform::toSystemPath(chosen)));
     }
 }
 
 bool Commands::importPodFile(const std::string& path) {
-    // A file that cannot be opened changes nothing.
+    // A file that cannot be opened, or holds no pod levels, changes nothing.
     const auto lines = files::readPodFile(path);
     if (!lines) {
         return false;
@@ -435,7 +435,8 @@ void Commands::assignKeys() {
 std::string Commands::nextScreenshotName() {
     for (int n = 0;; ++n) {
         std::string name = "Screenshot " + std::to_string(n) + ".png";
-        if (platform::fileType(name) == platform::FileType::None) {
+        // A link there, even one that leads nowhere, is never written through.
+        if (!platform::nameTaken(name)) {
             return name;
         }
     }
@@ -445,7 +446,10 @@ void Commands::takeScreenshot() {
     const support::DrawCanvas& canvas = context_.mainCanvas;
     platform::Image shot(canvas.width, canvas.height);
     context_.mainCanvas.graphics().grab(shot, 0, 0);
-    platform::savePng(shot, nextScreenshotName());
+    const std::string name = nextScreenshotName();
+    if (!platform::savePng(shot, name)) {
+        reportWriteFailed(name);
+    }
 }
 
 void Commands::setCanvasSize(int width, int height) {

@@ -30,6 +30,8 @@ constexpr float kFrameRate = 60.0f;
 constexpr float kGameRate = 1.0f;
 // Room for the status line beside the board.
 constexpr int kStatusMargin = 20;
+// A start that ended on a missing or broken file, after saying why.
+constexpr int kStartUpFailed = 1;
 
 } // namespace
 
@@ -39,14 +41,13 @@ Program::Program(platform::Platform& platform, const std::string& programPath)
 Program::~Program() = default;
 
 int Program::run() {
-    int exitCode = 0;
-    if (startUp()) {
-        do {
-            iterate();
-        } while (programState != kStateQuit);
-        exitCode = shutDown();
+    if (!startUp()) {
+        return kStartUpFailed;
     }
-    return exitCode;
+    do {
+        iterate();
+    } while (programState != kStateQuit);
+    return shutDown();
 }
 
 void Program::createWindow() {

@@ -56,7 +56,8 @@ class Program final : private game::GameOverSink {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Start-up, the loop until the state is 0, the shutdown; answers the exit code.
+    // Start-up, the loop until the state is 0, the shutdown; answers the exit code, which
+    // is not 0 when the start ended on a missing or broken file.
     int run();
 
     // Creates every long-lived object and shows the window; false when the program

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "support/menu_bar.h"
+#include "support/string_helpers.h"
 #include "support/support_library.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,19 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
     return lines;
 }
 
+// lines followed by numbered texts "f<n>" up to the 28 menu texts and 37 texts a section
+// must have.
+std::vector<std::string> completed(std::vector<std::string> lines) {
+    const int missing = files::kMenuTextCount + game::kTextCount - static_cast<int>(lines.size());
+    for (int i = 0; i < missing; ++i) {
+        // Appended, not "f" + ...: GCC 12 reports a false overlap (-Wrestrict) for that.
+        std::string text = "f";
+        text += std::to_string(i);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
 files::LanguageSection sectionFrom(const std::string& file, int index) {
     platform::MemoryStream in(file);
     auto section = files::readLanguageSection(in, index);
@@ -59,34 +73,65 @@ TEST(LanguageFile, HeadersNameTheLanguagesInFileOrder) {
 }
 
 TEST(LanguageFile, TitleBlockKeepsEmptyLinesAndDropsFirstColumnComments) {
-    const std::string file = sectionOf("!A", {"one", "", "; dropped", " ; kept", "two", " . "}, {});
+    const std::string file =
+        sectionOf("!A", {"one", "", "; dropped", " ; kept", "two", " . "}, completed({}));
     EXPECT_EQ(sectionFrom(file, 0).titleLines,
               (std::vector<std::string>{"one", "", " ; kept", "two", " . "}));
 }
 
 TEST(LanguageFile, TextPartsSkipEmptyAndCommentLinesButKeepSpaces) {
-    std::vector<std::string> lines = {"", "  ; comment", "menu0", "", "   ", "!Header as text"};
+    std::vector<std::string> lines = {"", "  ; comment", "menu0", "", "   ", "a ! inside"};
     const std::vector<std::string> rest = numbered("m", 25);
     lines.insert(lines.end(), rest.begin(), rest.end());
     lines.push_back("text0");
+    const std::vector<std::string> filler = numbered("f", game::kTextCount - 1);
+    lines.insert(lines.end(), filler.begin(), filler.end());
     const files::LanguageSection section = sectionFrom(sectionOf("!A", {}, lines), 0);
     EXPECT_EQ(section.menuTexts[0], "menu0");
     EXPECT_EQ(section.menuTexts[1], "   ");
-    EXPECT_EQ(section.menuTexts[2], "!Header as text");
+    EXPECT_EQ(section.menuTexts[2], "a ! inside");
     EXPECT_EQ(section.menuTexts[27], "m24");
     EXPECT_EQ(section.texts[game::kTextImportTitle], "text0");
+    EXPECT_EQ(section.texts[game::kTextKeypadWord], "f35");
 }
 
-TEST(LanguageFile, SixtyTextLinesFillTheMenuAndTextsUpToThirtyOne) {
-    const std::string file = sectionOf("!A", {}, numbered("t", 60));
-    const files::LanguageSection section = sectionFrom(file, 0);
-    EXPECT_EQ(section.menuTexts[0], "t0");
-    EXPECT_EQ(section.menuTexts[27], "t27");
-    EXPECT_EQ(section.texts[game::kTextImportTitle], "t28");
-    EXPECT_EQ(section.texts[game::kTextMoveLeft], "t59");
-    for (int i = 32; i < game::kTextCount; ++i) {
-        EXPECT_EQ(section.texts[i], "") << i;
+// A section is read whole or not at all: one that ends, at the next header or at the end of
+// the file, before its title's "." and its 65 texts is refused, with the line it ends at.
+TEST(LanguageFile, ASectionCutShortIsRefusedAtTheLineItEnds) {
+    const std::string complete = sectionOf("!B", {"b"}, completed({}));
+    struct Case {
+        const char* name;
+        std::string file;
+        int index;
+        int endLine;
+    };
+    for (const Case& c : {
+             // 1 header, 2 ".", 3 to 62 the texts: the file ends at line 62.
+             Case{"sixty texts at the end of the file", sectionOf("!A", {}, numbered("t", 60)), 0,
+                  62},
+             // The next header, at line 2 + 64 + 1, is no text of this section.
+             Case{"sixty-four texts before the next section",
+                  sectionOf("!A", {}, numbered("t", 64)) + complete, 0, 67},
+             Case{"a header among the menu texts",
+                  sectionOf("!A", {}, {"&Game", "!Header"}) + complete, 0, 4},
+             Case{"a title without its end before the next section",
+                  "!A\ntitle\n" + complete + complete, 0, 3},
+             Case{"a title without its end at the end of the file", "!A\nHello\n", 0, 2},
+             Case{"no such section", complete, 1, 68},
+         }) {
+        SCOPED_TRACE(c.name);
+        platform::MemoryStream in(c.file);
+        int endLine = 0;
+        EXPECT_FALSE(files::readLanguageSection(in, c.index, &endLine).has_value());
+        EXPECT_EQ(endLine, c.endLine);
     }
+    // The same texts complete, and the next section after them, are read.
+    platform::MemoryStream in(sectionOf("!A", {}, numbered("t", 65)) + complete);
+    int endLine = 0;
+    const auto section = files::readLanguageSection(in, 0, &endLine);
+    ASSERT_TRUE(section.has_value());
+    EXPECT_EQ(section->texts[game::kTextKeypadWord], "t64");
+    EXPECT_EQ(endLine, 0);
 }
 
 TEST(LanguageFile, LineBreaksOnlyInTheirEntries) {
@@ -105,12 +150,16 @@ TEST(LanguageFile, LineBreaksOnlyInTheirEntries) {
 }
 
 TEST(LanguageFile, SecondSectionAndCarriageReturns) {
+    const auto withCarriageReturns = [](const std::string& text) {
+        return support::replaceAll(text, "\n", "\r\n");
+    };
     const std::string file =
-        "!Deutsch\r\nHallo\r\n.\r\n&Spiel\r\n!English\r\nHello\r\n.\r\n&Game\r\n";
+        withCarriageReturns(sectionOf("!Deutsch", {"Hallo"}, completed({"&Spiel"})) +
+                            sectionOf("!English", {"Hello"}, completed({"&Game"})));
     const files::LanguageSection section = sectionFrom(file, 1);
     EXPECT_EQ(section.titleLines, (std::vector<std::string>{"Hello"}));
     EXPECT_EQ(section.menuTexts[0], "&Game");
-    EXPECT_EQ(section.menuTexts[1], "");
+    EXPECT_EQ(section.menuTexts[1], "f0");
 }
 
 TEST(LanguageFile, OptionalEntriesFollowTheTextsUpToTheNextSection) {
@@ -126,8 +175,9 @@ TEST(LanguageFile, OptionalEntriesFollowTheTextsUpToTheNextSection) {
     EXPECT_EQ(first.optional(OptionalEntry::WriteFailed), " %1 lost = gone");
     // The next section's entries are its own.
     EXPECT_EQ(first.optional(OptionalEntry::KeyBindingsItem), "");
-    // A section too short for its texts has none.
-    EXPECT_EQ(sectionFrom(file, 1).optional(OptionalEntry::KeyBindingsItem), "");
+    // A section too short for its texts is not read, entries and all.
+    platform::MemoryStream in(file);
+    EXPECT_FALSE(files::readLanguageSection(in, 1).has_value());
 }
 
 TEST(LanguageFile, NoSectionOrNoEndOfTitleIsAnError) {
@@ -177,8 +227,8 @@ class LanguageObject : public testing::Test {
         std::vector<std::string> english(files::kMenuTextCount, "Menu");
         english[0] = "&Game";
         english.push_back("Import");
-        return sectionOf("!Deutsch", {"Hallo"}, german) +
-               sectionOf("!English", {"Hello", "", "Welcome"}, english);
+        return sectionOf("!Deutsch", {"Hallo"}, completed(german)) +
+               sectionOf("!English", {"Hello", "", "Welcome"}, completed(english));
     }
 
     platform::HeadlessBackend* headless = new platform::HeadlessBackend();
@@ -222,7 +272,7 @@ TEST_F(LanguageObject, TwoSectionsGiveTwoItemsAndSwitchingChecksTheChosenOne) {
     EXPECT_EQ(textOf(22), "&Tastaturbelegung");
     EXPECT_EQ(textOf(0), "&Language");
     EXPECT_EQ(texts[game::kTextImportTitle], "Import");
-    EXPECT_EQ(texts[game::kTextImportFilter], "");
+    EXPECT_EQ(texts[game::kTextImportFilter], "f0");
     EXPECT_EQ(titleLines, (std::vector<std::string>{"Hello", "", "Welcome"}));
     EXPECT_EQ(textChanges, 2);
     EXPECT_EQ(languages->languageIndex("English"), 1);
@@ -255,10 +305,13 @@ TEST_F(LanguageObject, AFileGoneOrCutShortSinceStartUpEndsTheProgramWithTheSameM
     ASSERT_TRUE(languages);
     languages->currentLanguage = 1;
 
+    // Lines 1 to 3 hold the one section left; the file ends there.
     writeText(sectionOf("!Deutsch", {"Hallo"}, {}));
     EXPECT_FALSE(languages->applyLanguage());
     ASSERT_EQ(headless->messages().size(), 1u);
-    EXPECT_EQ(headless->messages()[0].text, "Error in " + path);
+    EXPECT_EQ(headless->messages()[0].text,
+              "Error in " + path +
+                  ", line 3: the language English ends there before all of its texts.");
     EXPECT_EQ(headless->messages()[0].icon, platform::MessageIcon::Information);
 
     platform::removeFile(path);

@@ -44,7 +44,7 @@ class LanguageTest : public ProgramFixture {
 
 TEST_F(LanguageTest, WithoutTheLanguageFileTheProgramSaysSoAndEndsWithoutWriting) {
     std::filesystem::remove("quonstravel.lng");
-    EXPECT_EQ(program->run(), 0);
+    EXPECT_NE(program->run(), 0);
     ASSERT_EQ(headless->messages().size(), 1u);
     EXPECT_EQ(headless->messages()[0].text, "quonstravel.lng is missing.");
     EXPECT_EQ(headless->messages()[0].icon, platform::MessageIcon::Warning);
@@ -53,13 +53,39 @@ TEST_F(LanguageTest, WithoutTheLanguageFileTheProgramSaysSoAndEndsWithoutWriting
     EXPECT_FALSE(configurationWritten());
 }
 
-TEST_F(LanguageTest, ATitleWithoutItsEndIsAnErrorInTheFile) {
-    writeLanguageFile("!English\nHello\n");
-    EXPECT_EQ(program->run(), 0);
-    ASSERT_EQ(headless->messages().size(), 1u);
-    EXPECT_EQ(headless->messages()[0].text, "Error in quonstravel.lng");
-    EXPECT_EQ(headless->messages()[0].icon, platform::MessageIcon::Information);
-    EXPECT_FALSE(configurationWritten());
+// A section cut short ends the start, naming the section and the line it ends at, with an
+// exit code that is not 0; nothing of the next section is taken for its texts.
+TEST_F(LanguageTest, ASectionCutShortEndsTheStartNamingItsLine) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* message;
+    };
+    std::string sixtyTexts = "!Alpha\nA title\n.\n";
+    for (int i = 0; i < 60; ++i) {
+        sixtyTexts += "text " + std::to_string(i) + "\n";
+    }
+    for (const Case& c :
+         {Case{"a title without its end", "!English\nHello\n",
+               "Error in quonstravel.lng, line 2: the language English ends there before all of "
+               "its texts."},
+          // 3 lines before the texts, 60 texts: the next header is line 64.
+          Case{"too few texts", sixtyTexts + sectionOf("!Beta", "B", "T: "),
+               "Error in quonstravel.lng, line 64: the language Alpha ends there before all of "
+               "its texts."}}) {
+        SCOPED_TRACE(c.name);
+        freshProgram();
+        writeLanguageFile(c.file);
+        // Were the section taken, the loop would run: Alt+X ends it.
+        headless->onPump(
+            [this] { platform->keyDown(platform::letterKey('X'), platform::kModAlt); });
+        EXPECT_NE(program->run(), 0);
+        ASSERT_EQ(headless->messages().size(), 1u);
+        EXPECT_EQ(headless->messages()[0].text, c.message);
+        EXPECT_EQ(headless->messages()[0].icon, platform::MessageIcon::Information);
+        EXPECT_FALSE(headless->windowVisible());
+        EXPECT_FALSE(configurationWritten());
+    }
 }
 
 TEST_F(LanguageTest, ChoosingALanguageChangesMenuTitleTextsKeyNamesAndStatusLine) {
@@ -145,6 +171,24 @@ struct BrokenSwitch {
     const char* message;
 };
 
+// Said in the language in use, German.
+constexpr const char* kBrokenEnglishAtLine5 =
+    "Fehler in quonstravel.lng, Zeile 5: Die Sprache English endet dort, bevor alle ihre "
+    "Texte gekommen sind.";
+constexpr const char* kBrokenEnglishAtLine70 =
+    "Fehler in quonstravel.lng, Zeile 70: Die Sprache English endet dort, bevor alle ihre "
+    "Texte gekommen sind.";
+// Lines 1 to 3 are a German section, 4 to 6 head the English one and its title, 7 to 66 hold
+// 60 texts, 67 to 69 a comment and two empty lines; the next section's header is line 70.
+const std::string kEnglishWithSixtyTexts = [] {
+    std::string file = "!Deutsch\nHallo\n.\n!English\nHello\n.\n";
+    for (int i = 0; i < 60; ++i) {
+        file += "English " + std::to_string(i) + "\n";
+    }
+    return file + "; more to come\n\n\n!Fran\xE7"
+                  "ais\nBonjour\n.\n&Jeu\n";
+}();
+
 class SwitchOverABrokenFile : public LanguageTest,
                               public testing::WithParamInterface<BrokenSwitch> {};
 
@@ -181,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Files, SwitchOverABrokenFile,
                          testing::Values(BrokenSwitch{"Gone", "", "quonstravel.lng is missing."},
                                          BrokenSwitch{"SectionWithoutItsEnd",
                                                       "!Deutsch\nHallo\n.\n!English\nHello\n",
-                                                      "Error in quonstravel.lng"}),
+                                                      kBrokenEnglishAtLine5},
+                                         BrokenSwitch{"TooFewTexts", kEnglishWithSixtyTexts.c_str(),
+                                                      kBrokenEnglishAtLine70}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstStart {

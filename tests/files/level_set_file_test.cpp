@@ -1,6 +1,7 @@
 // The level-set file: layout, loading into the program, refusals, the in-place table rewrite.
 #include "files/level_set_file.h"
 
+#include "common/file_size_limit.h"
 #include "files/highscore_block.h"
 #include "files/level_record.h"
 #include "files/save_file_safely.h"
@@ -263,6 +264,22 @@ TEST_F(LevelSetOnDisk, HighscoresInPlaceChangeOnlyTheBlock) {
     platform::MemoryStream block(slice(after, 1, 200));
     files::readHighscoreBlock(block, read);
     EXPECT_EQ(read, highscores);
+}
+
+// The table goes into a new copy of the set that replaces it: a disk that fills during the
+// write leaves the set as it was, never half a table.
+TEST_F(LevelSetOnDisk, HighscoresInPlaceCutShortLeaveTheSetWhole) {
+    makeLevels(2);
+    const std::string path = folder.path("set.lvl");
+    ASSERT_TRUE(files::saveLevelSetFile(path, context()));
+    const Bytes before = readFile(path);
+    highscores[0] = {9999, "Plim"};
+    {
+        const test_common::FileSizeLimit fullDisk(100);
+        EXPECT_FALSE(files::saveHighscoresInPlace(path, highscores));
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"set.lvl"});
 }
 
 TEST_F(LevelSetOnDisk, HighscoresInPlaceWithoutAFileWriteNothing) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,90 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"StartOutsideTheBoard", lineOf("0099", ""), {-1, 98}, {0, 0}, 12, {}},
         LineCase{"StartInHexWithASign", "$A-3", {9, -4}, {0, 0}, 14, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+struct PodCheck {
+    const char* name;
+    Bytes file;
+    bool pod;
+};
+
+class PodFileCheck : public testing::TestWithParam<PodCheck> {};
+
+// Only what the format describes is taken for pod levels, read to the end; anything else
+// would clear twenty levels of the set.
+TEST_P(PodFileCheck, TakesOnlyPodLevels) {
+    EXPECT_EQ(files::holdsPodLevels(GetParam().file), GetParam().pod);
+}
+
+Bytes exported(bool marker) {
+    game::LevelList levels;
+    levels.replace({levelOf(12, 12, game::STEP3), levelOf(14, 9, game::WORMHOLE)});
+    platform::MemoryStream out;
+    files::writePodLevels(out, levels, marker);
+    return out.bytes();
+}
+
+Bytes pngSignature() {
+    return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+}
+
+Bytes randomBytes() {
+    Bytes bytes(3000);
+    std::uint32_t state = 12345;
+    for (auto& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return bytes;
+}
+
+std::string twentyOneLines() {
+    std::string text;
+    for (int i = 0; i < 21; ++i) {
+        text += kEmptyLine + "\r\n";
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PodFileCheck,
+    testing::Values(
+        PodCheck{"Exported", exported(false), true},
+        PodCheck{"ExportedWithTheMark", exported(true), true},
+        PodCheck{"ThreeLinesWithLineFeeds",
+                 bytesOf(lineOf("0203", "123") + "\n" + lineOf("1212", "5") + "\n0312\n"), true},
+        PodCheck{
+            "EmptyLinesBetweenAndAfter",
+            bytesOf("\r\n" + kEmptyLine + "\r\n\r\n\r\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"),
+            true},
+        PodCheck{"AStartOutsideTheBoard", bytesOf(lineOf("0099", "")), true},
+        PodCheck{"AnEmptyFile", {}, false}, PodCheck{"OnlyLineEnds", bytesOf("\r\n\r\n\n"), false},
+        PodCheck{"APicture", pngSignature(), false}, PodCheck{"RandomBytes", randomBytes(), false},
+        PodCheck{"AReadme", bytesOf("# Levels\n\nThese are my levels.\n"), false},
+        PodCheck{"DigitsThenText", bytesOf("2024 my levels\n"), false},
+        PodCheck{"ACellOfNoKind", bytesOf(lineOf("0101", "12x")), false},
+        PodCheck{"AStartOfOtherCharacters", bytesOf(lineOf("$A-3", "")), false},
+        PodCheck{"AStartCutShort", bytesOf("012\n"), false},
+        PodCheck{"ALineTooLong", bytesOf(lineOf("0101", "") + "0"), false},
+        PodCheck{"TheMarkOnTheSecondLine", bytesOf(kEmptyLine + "\n" + kEmptyLine + "\xFF"), false},
+        PodCheck{"TwentyOneLevelLines", bytesOf(twentyOneLines()), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PodFileCheck, TheCorpusPodsAreTaken) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUON_CORPUS_DIR "/pod")) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(files::holdsPodLevels(bytes));
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
 
 TEST(PodExport, AThreeLevelSetWritesSeventeenEmptyLines) {
     game::LevelList levels;

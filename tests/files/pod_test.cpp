@@ -132,6 +132,38 @@ TEST_F(PodTest, AFileThatCannotBeOpenedChangesNothing) {
     EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
 }
 
+// F7 on a file that holds no pod levels (empty, a picture, a text renamed): the player hears
+// that it could not be read, and the set, its path and its mark stay as they were.
+TEST_F(PodTest, AFileWithoutPodLevelsIsReportedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c :
+         {Case{"empty", ""}, Case{"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+          Case{"a readme", "# My levels\n\nPlay them in order.\n"}, Case{"missing", "-"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove("levels/Other.pod");
+        if (c.bytes != "-") {
+            std::ofstream("levels/Other.pod", std::ios::binary) << c.bytes;
+        }
+        program->levelData.levels.replace(threeLevels());
+        program->editorSession->startNewSet(false);
+        const std::size_t messages = headless->messages().size();
+        headless->queueFile("levels\\Other.pod");
+        command(kCommandImportPod);
+        ASSERT_EQ(headless->messages().size(), messages + 1);
+        EXPECT_EQ(headless->messages().back().text,
+                  "levels/Other.pod konnte weder als Levelsatz noch als Pod-Datei gelesen werden.");
+        EXPECT_EQ(headless->messages().back().icon, platform::MessageIcon::Warning);
+        EXPECT_EQ(program->levelData.levels.count(), 3);
+        EXPECT_EQ(program->levelData.levels[1].grid, threeLevels()[1].grid);
+        EXPECT_EQ(program->editorSession->modified(), 1);
+        EXPECT_EQ(program->podPath, "levels\\");
+        EXPECT_EQ(program->levelSetPath, "levels\\Default.lvl");
+    }
+}
+
 TEST_F(PodTest, AnExportThatCannotBeWrittenSaysSoAndKeepsThePaths) {
     headless->queueFile("no such folder\\Lost.pod");
     headless->queueAnswer(platform::kAnswerNo);

@@ -121,6 +121,46 @@ TEST(FileSystem, AChosenNameBeyondLatin1IsUnusableAndNeverAnotherFile) {
     EXPECT_EQ(fileType(kUnusablePath), FileType::None);
 }
 
+// A working folder whose own path lies beyond Latin-1 (a player's home named in Cyrillic):
+// a file inside it is named from there, so only the part below it has to fit; a file
+// elsewhere whose path does not fit stays unusable.
+TEST(FileSystem, AFileInsideAWorkingFolderBeyondLatin1IsNamedFromThere) {
+    namespace fs = std::filesystem;
+    const fs::path previous = fs::current_path();
+    const fs::path root = fs::temp_directory_path() / "quon_chosen_names";
+    const fs::path home = root / "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+    fs::remove_all(root);
+    fs::create_directories(home / "game" / "levels");
+    fs::create_directory_symlink(home / "game", root / "link");
+    fs::current_path(home / "game");
+    const std::string game = (home / "game").string();
+    struct Case {
+        const char* name;
+        std::string system;
+        std::string chosen;
+    };
+    for (const Case& c : {
+             Case{"inside", game + "/levels/Default.lvl", "levels\\Default.lvl"},
+             Case{"inside, Latin-1 name",
+                  game + "/levels/\xC3\x9C"
+                         "bung.lvl",
+                  "levels\\\xDC"
+                  "bung.lvl"},
+             Case{"inside, through dots", game + "/levels/../Set.lvl", "Set.lvl"},
+             Case{"inside, through a link", (root / "link" / "levels" / "A.pod").string(),
+                  "levels\\A.pod"},
+             Case{"inside, the name beyond Latin-1", game + "/levels/\xCE\xA9.pod", kUnusablePath},
+             Case{"relative", "levels/B.lvl", "levels\\B.lvl"},
+             Case{"beside the folder", (home / "Set.lvl").string(), kUnusablePath},
+             Case{"elsewhere, Latin-1", "/tmp/Set.lvl", "\\tmp\\Set.lvl"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chosenPath(c.system), c.chosen);
+    }
+    fs::current_path(previous);
+    fs::remove_all(root);
+}
+
 TEST(FileSystem, ANameBeyondAsciiIsWrittenFoundAndReadBack) {
     const auto folder = std::filesystem::temp_directory_path() / "quon_stream_names";
     std::filesystem::remove_all(folder);

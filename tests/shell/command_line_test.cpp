@@ -119,12 +119,18 @@ TEST_F(OpenFileTest, AFileOnTheCommandLineOpensAsLoadOrImportWould) {
     };
     const std::string set = writeLevelSet("sets/Mine.dat");
     const std::string pod = writePod("sets/Mine.pod");
+    std::ofstream("sets/Readme.pod") << "Levels for the weekend.\n";
+    std::ofstream("sets/Empty.pod");
     for (const Case& c : {
              Case{"level set named otherwise", set, 3, 77, game::EMPTY, false},
              Case{"pod file", pod, 20, 60, game::SAFE, false},
              Case{"missing file", (folder.path() / "sets/None.lvl").string(), 1, 60, game::EMPTY,
                   true},
              Case{"folder", (folder.path() / "sets/folder.lvl").string(), 1, 60, game::EMPTY, true},
+             // Only pod levels are taken for a pod file: anything else would clear 20 levels.
+             Case{"text", (folder.path() / "sets/Readme.pod").string(), 1, 60, game::EMPTY, true},
+             Case{"empty file", (folder.path() / "sets/Empty.pod").string(), 1, 60, game::EMPTY,
+                  true},
          }) {
         SCOPED_TRACE(c.name);
         freshProgram();

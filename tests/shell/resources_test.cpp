@@ -24,7 +24,7 @@ TEST_F(ResourcesTest, EveryMissingFileEndsTheStartWithItsMessage) {
         platform::HeadlessBackend& box = *backend;
         platform::Platform missing(std::move(backend), std::make_unique<platform::TestClock>());
         Program broken(missing, "quonstravel");
-        EXPECT_EQ(broken.run(), 0);
+        EXPECT_NE(broken.run(), 0);
         ASSERT_EQ(box.messages().size(), 1u);
         EXPECT_EQ(box.messages()[0].text, std::string("data\\") + file + " is missing.");
         EXPECT_EQ(box.messages()[0].caption, kApplicationTitle);

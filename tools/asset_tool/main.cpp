@@ -9,10 +9,10 @@
 #include "asset_tool/sounds.h"
 #include "asset_tool/wav_writer.h"
 #include "platform/graphics/png.h"
+#include "platform/save_file_safely.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr int kTileSize = 32;
 
+// As the game writes its files, so that a tool stopped halfway leaves no half file.
 bool writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return platform::saveFileSafely(path.string(), bytes);
 }
 
 bool writeText(const fs::path& path, const std::string& text) {

@@ -2,6 +2,7 @@
 #include "platform/graphics/png.h"
 
 #include "platform/file_system.h"
+#include "platform/save_file_safely.h"
 
 #include <png.h>
 
@@ -273,15 +274,7 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
 
 bool savePng(const Image& image, const std::string& path) {
     const std::vector<std::uint8_t> bytes = encodePng(image);
-    if (bytes.empty()) {
-        return false;
-    }
-    File file(std::fopen(toSystemPath(path).c_str(), "wb"));
-    if (!file) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return std::fclose(file.release()) == 0 && written;
+    return !bytes.empty() && saveFileSafely(path, bytes);
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ constexpr std::size_t kMaxPngPixelsPerByte = 1024;
 // Paths use "\" inside the program. Absent when the file is missing or not a PNG.
 std::optional<Image> loadPng(const std::string& path);
 std::optional<Image> decodePng(const std::uint8_t* data, std::size_t size);
-// Answers false when the file cannot be written.
+// Through a new file renamed over the old one; false when nothing was written.
 bool savePng(const Image& image, const std::string& path);
 std::vector<std::uint8_t> encodePng(const Image& image);
 

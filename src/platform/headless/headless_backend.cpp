@@ -98,9 +98,13 @@ std::string HeadlessBackend::requestFile(const std::string& title, const std::st
     if (files_.empty() || dialogsEnded_) {
         return {};
     }
-    const std::string path = files_.front();
+    const QueuedFile file = files_.front();
     files_.pop_front();
-    return save ? withDefaultSuffix(path, defaultSuffix) : path;
+    if (!file.systemPath) {
+        return save ? withDefaultSuffix(file.path, defaultSuffix) : file.path;
+    }
+    const std::string named = withinWorkingFolder(file.path);
+    return chosenPath(save && fitsLatin1(named) ? withDefaultSuffix(named, defaultSuffix) : named);
 }
 
 void HeadlessBackend::pump() {

@@ -70,7 +70,10 @@ class HeadlessBackend final : public Backend {
     // requester answers "" (cancelled). A save requester gives a scripted file its default
     // suffix, as a real one does.
     void queueAnswer(int answer) { answers_.push_back(answer); }
-    void queueFile(const std::string& path) { files_.push_back(path); }
+    void queueFile(const std::string& path) { files_.push_back({path, false}); }
+    // A file as a real requester's dialog names it: a system path, often an absolute one,
+    // which the requester answers as the Qt one does (see chosenPath).
+    void queueSystemFile(const std::string& systemPath) { files_.push_back({systemPath, true}); }
     // Runs at every pump, to feed events like an operating system would.
     void onPump(std::function<void()> hook) { pumpHook_ = std::move(hook); }
     // Runs while a message box or requester is open, before it answers: what happens then
@@ -104,7 +107,11 @@ class HeadlessBackend final : public Backend {
     bool lentLast_ = false;
     Image lastFrame_;
     std::deque<int> answers_;
-    std::deque<std::string> files_;
+    struct QueuedFile {
+        std::string path;
+        bool systemPath;
+    };
+    std::deque<QueuedFile> files_;
     std::vector<Message> messages_;
     std::vector<FileRequest> fileRequests_;
     std::function<void()> pumpHook_;

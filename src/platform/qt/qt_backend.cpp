@@ -318,7 +318,9 @@ std::string QtBackend::runFileDialog(const std::string& title, const std::string
     dialog.setDefaultSuffix(fromLatin1(defaultSuffix));
     while (!dialogsEnded_ && dialog.exec() == QDialog::Accepted &&
            !dialog.selectedFiles().isEmpty()) {
-        const std::string picked = toSystemName(dialog.selectedFiles().constFirst());
+        // A file in the working folder is named from there: only its own name has to fit.
+        const std::string picked =
+            withinWorkingFolder(toSystemName(dialog.selectedFiles().constFirst()));
         if (!save || !fitsLatin1(picked)) {
             return chosenPath(picked);
         }

@@ -18,6 +18,8 @@ game::CellPos exportedStart(game::CellPos start) {
 } // namespace
 
 void podImport(Bytes input) {
+    // The check before an import reads any bytes to their end.
+    files::holdsPodLevels(std::vector<std::uint8_t>(input.begin(), input.end()));
     platform::MemoryStream in = streamOf(input);
     const std::vector<std::string> lines = files::readPodLines(in);
     require(lines.size() == files::kPodLevelCount);
@@ -33,6 +35,8 @@ void podImport(Bytes input) {
     // Importing what was exported gives the same cells and, within the board, the same start.
     platform::MemoryStream out;
     files::writePodLevels(out, levels, true);
+    // Whatever the game exports, it imports again.
+    require(files::holdsPodLevels(out.bytes()));
     out.seek(0);
     game::LevelList again;
     files::importPodLines(files::readPodLines(out), again, options);
