@@ -60,7 +60,7 @@ void titleLongestLanguage(benchmark::State& state) {
     HeadlessProgram limits;
     shell::Program& program = *limits.program;
     program.title->lines.assign(files::kMaxTitleLines, longestText());
-    program.texts.fill(longestText());
+    program.texts.table.fill(longestText());
     program.playView->layoutStatusLine();
     for (auto _ : state) {
         program.title->stage = kStageShowing;
@@ -72,7 +72,7 @@ void titleLongestLanguage(benchmark::State& state) {
 void playingLongestLanguage(benchmark::State& state) {
     HeadlessProgram limits;
     shell::Program& program = *limits.program;
-    program.texts.fill(longestText());
+    program.texts.table.fill(longestText());
     program.playView->layoutStatusLine();
     program.programState = shell::kStatePlaying;
     program.levelData.workingLevel.time = 0;
@@ -82,7 +82,7 @@ void playingLongestLanguage(benchmark::State& state) {
 void highscoresLongestLanguage(benchmark::State& state) {
     HeadlessProgram limits;
     shell::Program& program = *limits.program;
-    program.texts.fill(longestText());
+    program.texts.table.fill(longestText());
     program.programState = shell::kStateHighscores;
     runFrames(state, limits);
 }

@@ -26,13 +26,14 @@ void LevelEditor::animate() {
 }
 
 std::string LevelEditor::checkLine() const {
-    const CheckTexts& texts = context_.checkTexts;
+    using game::OptionalText;
+    const game::Texts& texts = context_.texts;
     const EditorSession& editing = session();
     if (editing.playingBack()) {
-        return texts.showing;
+        return texts[OptionalText::CheckShowing];
     }
     if (editing.check().running()) {
-        return texts.running;
+        return texts[OptionalText::CheckRunning];
     }
     const CheckAnswer* answer = editing.answer();
     if (answer == nullptr) {
@@ -41,14 +42,15 @@ std::string LevelEditor::checkLine() const {
     switch (answer->verdict) {
     case solver::Verdict::Solved:
         return support::replaceAll(
-            support::replaceAll(
-                support::replaceAll(texts.solved, "%1", std::to_string(answer->moves.size())), "%2",
-                std::to_string(answer->deadEnds)),
+            support::replaceAll(support::replaceAll(texts[OptionalText::CheckSolved], "%1",
+                                                    std::to_string(answer->moves.size())),
+                                "%2", std::to_string(answer->deadEnds)),
             "%3", std::to_string(answer->suggestedTime));
     case solver::Verdict::Unsolvable:
-        return texts.unsolvable;
+        return texts[OptionalText::CheckUnsolvable];
     case solver::Verdict::LimitReached:
-        return support::replaceAll(texts.undecided, "%1", std::to_string(answer->statesVisited));
+        return support::replaceAll(texts[OptionalText::CheckUndecided], "%1",
+                                   std::to_string(answer->statesVisited));
     }
     return {};
 }

@@ -33,16 +33,6 @@ struct tlevel;
 
 namespace editor {
 
-// The texts of the level check in the current language: "%1" to "%3" stand for the moves,
-// the dead ends and the seconds (the states, for undecided).
-struct CheckTexts {
-    std::string running;
-    std::string solved;
-    std::string unsolvable;
-    std::string undecided;
-    std::string showing;
-};
-
 // What the editor reads and writes without owning it; everything outlives the editor.
 struct EditorContext {
     EditorSession& session;
@@ -53,7 +43,7 @@ struct EditorContext {
     const game::Options& options;
     support::MenuBar& menuBar;
     platform::Random& random;
-    const game::TextTable& texts;
+    const game::Texts& texts;
     const game::BoardGeometry& geometry;
     const game::ProgramState& programState;
     const int& canvasWidth;
@@ -67,7 +57,6 @@ struct EditorContext {
     std::function<int(const std::string& text, platform::MessageButtons buttons)> ask;
     // Resets the highscore table and writes it into the current level-set file.
     std::function<void()> resetHighscores;
-    const CheckTexts& checkTexts;
     // When keys went up: a release and press of one key a moment apart is the key held.
     const platform::Clock& clock;
 };

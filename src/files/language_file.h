@@ -63,49 +63,8 @@ inline constexpr std::array<int, 7> kTextsWithLineBreaks{8, 20, 22, 24, 26, 27, 
 
 // Entries a section may add after its 37 texts, each a line "name=text" in which "~n" breaks
 // the line; a section without one keeps the program's own text, so older files still load.
-enum class OptionalEntry : int {
-    // The "&Tastaturbelegung" item of the settings menu.
-    KeyBindingsItem,
-    // A file that could not be written; "%1" stands for its path.
-    WriteFailed,
-    // A file name chosen in a requester that the program cannot keep exactly.
-    UnusableName,
-    // A file named on the command line or dropped that could not be read; "%1" its path.
-    ReadFailed,
-    // The question before a dropped or named file replaces an edited set not yet saved.
-    DiscardChanges,
-    // The Help menu, its two items and the About box ("%1" the version).
-    HelpMenu,
-    HelpKeysItem,
-    AboutItem,
-    AboutText,
-    // "F9 shows the keys", in the title's footer, and how the sheet is closed.
-    HelpHint,
-    HelpClose,
-    // The help sheets: lines "#heading" or "keys|what they do". The common one follows
-    // every screen's own.
-    HelpCommon,
-    HelpTitle,
-    HelpPlay,
-    HelpEditor,
-    HelpHighscores,
-    HelpKeyBindings,
-    // The editor's check of the working level: running, and its three answers.
-    CheckRunning,
-    CheckSolved,
-    CheckUnsolvable,
-    CheckUndecided,
-    CheckShowing,
-    // The configuration could not be written at exit ("%1" its path): OK tries again,
-    // Cancel leaves without saving.
-    ConfigurationNotSaved,
-    // A highscore table not written into its level-set file ("%1"), since the file holds
-    // other levels now.
-    TableNotWritten,
-    // A language section cut short: "%1" the file, "%2" the language, "%3" the line.
-    LanguageBroken,
-};
-constexpr int kOptionalEntryCount = 25;
+using OptionalEntry = game::OptionalText;
+constexpr int kOptionalEntryCount = game::kOptionalTextCount;
 // The names in the file, in the order of OptionalEntry.
 inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryNames{
     "keyBindingsItem",

@@ -40,7 +40,7 @@ std::unique_ptr<LanguageSettings> LanguageSettings::create(LanguageContext conte
     settings->builtInTexts_[static_cast<std::size_t>(OptionalEntry::KeyBindingsItem)] =
         keys >= 0 ? bar.itemText(keys) : std::string();
     fillBuiltInTexts(settings->builtInTexts_);
-    settings->optionalTexts_ = settings->builtInTexts_;
+    settings->context_.texts.optional = settings->builtInTexts_;
     return settings;
 }
 
@@ -105,9 +105,10 @@ bool LanguageSettings::loadSection(int index) {
             bar.setItemText(index, section->menuTexts[i]);
         }
     }
-    for (std::size_t i = 0; i < optionalTexts_.size(); ++i) {
+    std::array<std::string, kOptionalEntryCount>& optional = context_.texts.optional;
+    for (std::size_t i = 0; i < optional.size(); ++i) {
         const std::string& own = section->optionalTexts[i];
-        optionalTexts_[i] = own.empty() ? builtInTexts_[i] : own;
+        optional[i] = own.empty() ? builtInTexts_[i] : own;
     }
     for (const auto& [tag, entry] : kOptionalMenuTexts) {
         const int item = bar.itemIndex(tag);
@@ -116,7 +117,7 @@ bool LanguageSettings::loadSection(int index) {
         }
     }
     bar.refreshMenu();
-    context_.texts = std::move(section->texts);
+    context_.texts.table = std::move(section->texts);
     if (context_.textsChanged) {
         context_.textsChanged();
     }

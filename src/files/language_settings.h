@@ -24,7 +24,8 @@ struct LanguageContext {
     // The caption of the message boxes.
     std::string caption;
     support::MenuBar& menuBar;
-    game::TextTable& texts;
+    // Both kinds of text of the language, filled together.
+    game::Texts& texts;
     std::vector<std::string>& titleLines;
     // The language file, named after the executable.
     std::string filePath;
@@ -53,9 +54,7 @@ class LanguageSettings {
     // The index of the language with this name (spaces around it do not count); -1 if none.
     int languageIndex(const std::string& name) const;
     // An optional entry of the current language, or the program's own text without one.
-    const std::string& text(OptionalEntry entry) const {
-        return optionalTexts_[static_cast<std::size_t>(entry)];
-    }
+    const std::string& text(OptionalEntry entry) const { return context_.texts[entry]; }
     // An optional entry with "%1" replaced by path (as the player knows it).
     std::string withPath(OptionalEntry entry, const std::string& path) const;
 
@@ -76,7 +75,6 @@ class LanguageSettings {
 
     LanguageContext context_;
     std::array<std::string, kOptionalEntryCount> builtInTexts_;
-    std::array<std::string, kOptionalEntryCount> optionalTexts_;
 };
 
 } // namespace files

@@ -31,7 +31,7 @@ struct PlayViewContext {
     const GameImages& images;
     GameState& play;
     LevelData& levelData;
-    const TextTable& texts;
+    const Texts& texts;
     BoardGeometry& geometry;
     const std::string& levelSetPath;
     // The set's unsaved mark, path mode and the board the editor shows.

@@ -1,4 +1,5 @@
-// The 37 texts the game shows, by index; the chosen language of the language file fills them.
+// The texts the game shows: the 37 of the table, by index, and the others, by name; the chosen
+// language of the language file fills them.
 #pragma once
 
 #include <array>
@@ -52,6 +53,66 @@ enum TextIndex : int {
     kTextMoveDown = 34,
     kTextArrowWord = 35,
     kTextKeypadWord = 36,
+};
+
+// Texts a language section may add after the table, by name; a section without one keeps
+// the program's own.
+enum class OptionalText : int {
+    // The "&Tastaturbelegung" item of the settings menu.
+    KeyBindingsItem,
+    // A file that could not be written; "%1" stands for its path.
+    WriteFailed,
+    // A file name chosen in a requester that the program cannot keep exactly.
+    UnusableName,
+    // A file named on the command line or dropped that could not be read; "%1" its path.
+    ReadFailed,
+    // The question before a dropped or named file replaces an edited set not yet saved.
+    DiscardChanges,
+    // The Help menu, its two items and the About box ("%1" the version).
+    HelpMenu,
+    HelpKeysItem,
+    AboutItem,
+    AboutText,
+    // "F9 shows the keys", in the title's footer, and how the sheet is closed.
+    HelpHint,
+    HelpClose,
+    // The help sheets: lines "#heading" or "keys|what they do". The common one follows
+    // every screen's own.
+    HelpCommon,
+    HelpTitle,
+    HelpPlay,
+    HelpEditor,
+    HelpHighscores,
+    HelpKeyBindings,
+    // The editor's check of the working level: running, and its three answers.
+    CheckRunning,
+    CheckSolved,
+    CheckUnsolvable,
+    CheckUndecided,
+    CheckShowing,
+    // The configuration could not be written at exit ("%1" its path): OK tries again,
+    // Cancel leaves without saving.
+    ConfigurationNotSaved,
+    // A highscore table not written into its level-set file ("%1"), since the file holds
+    // other levels now.
+    TableNotWritten,
+    // A language section cut short: "%1" the file, "%2" the language, "%3" the line.
+    LanguageBroken,
+};
+constexpr int kOptionalTextCount = 25;
+
+// The texts of the current language, the table and the others, filled together whenever a
+// language is applied; every screen reads them here.
+struct Texts {
+    TextTable table;
+    std::array<std::string, kOptionalTextCount> optional;
+
+    const std::string& operator[](int index) const {
+        return table[static_cast<std::size_t>(index)];
+    }
+    const std::string& operator[](OptionalText entry) const {
+        return optional[static_cast<std::size_t>(entry)];
+    }
 };
 
 } // namespace game

@@ -220,17 +220,17 @@ void TitleSequence::drawFooter(platform::Graphics& graphics, int width, int heig
     if (const int hintX = footerHintX(kFooterMargin + font.measureText(left), middleX,
                                       middleX + font.measureText(middle), rightX);
         hintX >= 0) {
-        font.drawText(graphics, footerHint, hintX, y);
+        font.drawText(graphics, footerHint(), hintX, y);
     }
 }
 
 int TitleSequence::footerHintX(int leftEnd, int middleStart, int middleEnd, int rightStart) const {
-    const int hintWidth = context_.font.measureText(footerHint);
+    const int hintWidth = context_.font.measureText(footerHint());
     // In the wider of the two gaps, centred, with room on both sides.
     const bool firstGap = middleStart - leftEnd >= rightStart - middleEnd;
     const int from = firstGap ? leftEnd : middleEnd;
     const int to = firstGap ? middleStart : rightStart;
-    if (footerHint.empty() || hintWidth + 2 * kFooterMargin > to - from) {
+    if (footerHint().empty() || hintWidth + 2 * kFooterMargin > to - from) {
         return -1;
     }
     return (from + to - hintWidth) / 2;

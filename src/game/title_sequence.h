@@ -33,7 +33,7 @@ struct TitleContext {
     const GameImages& images;
     const support::ImageFont& font;
     // Entries 15, 16 and 17 make the footer.
-    const TextTable& texts;
+    const Texts& texts;
     SoundPlayer& sounds;
     const support::InputState& input;
     const MovementKeys& movementKeys;
@@ -85,7 +85,7 @@ class TitleSequence {
     // Latin-1; the language file gives them.
     std::vector<std::string> lines;
     // "F9 shows the keys", in the footer between the texts of the table.
-    std::string footerHint;
+    const std::string& footerHint() const { return context_.texts[OptionalText::HelpHint]; }
     // Where the footer's hint starts between the ends of the other three footer texts, or
     // -1 where it has no room.
     int footerHintX(int leftEnd, int middleStart, int middleEnd, int rightStart) const;

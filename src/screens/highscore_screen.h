@@ -20,7 +20,7 @@ namespace screens {
 
 struct HighscoreScreenContext {
     const support::ImageFont& font;
-    const game::TextTable& texts;
+    const game::Texts& texts;
     const game::HighscoreTable& highscores;
     const game::PlayView& playView;
     // The editor's mark: the set has unsaved changes and takes no entries.

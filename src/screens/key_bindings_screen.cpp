@@ -48,7 +48,7 @@ int KeyBindingsScreen::widestOf(const auto& texts) const {
 }
 
 void KeyBindingsScreen::rebuildNames() {
-    const game::TextTable& texts = context_.texts;
+    const game::Texts& texts = context_.texts;
     for (int i = 0; i < kActionCount; ++i) {
         actionLabels[i] = texts[game::kTextMoveLeft + i] + ":";
         keyNames[kArrowKeys[i]] =

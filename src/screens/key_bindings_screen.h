@@ -25,7 +25,7 @@ namespace screens {
 struct KeyBindingsContext {
     const support::ImageFont& font;
     // Texts 29 to 36: heading, prompt, the four actions, the arrow and keypad words.
-    const game::TextTable& texts;
+    const game::Texts& texts;
     const support::InputState& input;
     game::MovementKeys& movementKeys;
     // The level set's name at the top.

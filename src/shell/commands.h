@@ -37,7 +37,7 @@ struct CommandContext {
     game::ProgramState& programState;
     std::string& levelSetPath;
     std::string& podPath;
-    const game::TextTable& texts;
+    const game::Texts& texts;
     const game::Options& options;
     game::LevelData& levelData;
     game::GameState& play;

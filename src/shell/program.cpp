@@ -101,22 +101,9 @@ void Program::createGame() {
     editorSession = std::make_unique<editor::EditorSession>(editor::SessionContext{
         levelData, gameState->levelIndex, *options, *resources, platform_.clock()});
     editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
-        *editorSession,
-        levelData,
-        gameState->levelIndex,
-        *input,
-        *options,
-        *menuBar,
-        platform_.random(),
-        texts,
-        geometry,
-        programState,
-        mainCanvas->width,
-        mainCanvas->height,
-        fileSettings.levelListLength,
-        font,
-        resources->images,
-        blockColors,
+        *editorSession, levelData, gameState->levelIndex, *input, *options, *menuBar,
+        platform_.random(), texts, geometry, programState, mainCanvas->width, mainCanvas->height,
+        fileSettings.levelListLength, font, resources->images, blockColors,
         [this](const std::string& text, platform::MessageButtons buttons) {
             return platform_.backend().messageBox(kApplicationTitle, text, buttons,
                                                   platform::MessageIcon::Information);
@@ -125,7 +112,6 @@ void Program::createGame() {
             game::resetHighscores(highscores, platform_.random());
             writeTableInPlace();
         },
-        checkTexts,
         platform_.clock()});
     editor->followProgramState();
     commands_ = std::make_unique<Commands>(
@@ -230,13 +216,6 @@ bool Program::createLanguages() {
         files::languageFilePath(library.programPath()), [this] {
             playView->layoutStatusLine();
             keyBindings->rebuildNames();
-            title->footerHint = languages->text(files::OptionalEntry::HelpHint);
-            using files::OptionalEntry;
-            checkTexts = {languages->text(OptionalEntry::CheckRunning),
-                          languages->text(OptionalEntry::CheckSolved),
-                          languages->text(OptionalEntry::CheckUnsolvable),
-                          languages->text(OptionalEntry::CheckUndecided),
-                          languages->text(OptionalEntry::CheckShowing)};
         }});
     return languages != nullptr;
 }
@@ -364,30 +343,30 @@ void Program::handleHelpInput() {
 void Program::showAbout() {
     platform_.backend().messageBox(
         kApplicationTitle,
-        support::replaceAll(languages->text(files::OptionalEntry::AboutText), "%1", game::kVersion),
+        support::replaceAll(texts[game::OptionalText::AboutText], "%1", game::kVersion),
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 std::string Program::helpText() const {
-    using files::OptionalEntry;
-    OptionalEntry screen = OptionalEntry::HelpTitle;
+    using game::OptionalText;
+    OptionalText screen = OptionalText::HelpTitle;
     switch (programState) {
     case kStatePlaying:
-        screen = OptionalEntry::HelpPlay;
+        screen = OptionalText::HelpPlay;
         break;
     case kStateEditor:
-        screen = OptionalEntry::HelpEditor;
+        screen = OptionalText::HelpEditor;
         break;
     case kStateHighscores:
-        screen = OptionalEntry::HelpHighscores;
+        screen = OptionalText::HelpHighscores;
         break;
     case kStateKeyBindings:
-        screen = OptionalEntry::HelpKeyBindings;
+        screen = OptionalText::HelpKeyBindings;
         break;
     default:
         break;
     }
-    return languages->text(screen) + "\n" + languages->text(OptionalEntry::HelpCommon);
+    return texts[screen] + "\n" + texts[OptionalText::HelpCommon];
 }
 
 void Program::handleHighscoreInput() {
@@ -460,7 +439,7 @@ void Program::drawHelpSheet(platform::Graphics& graphics) {
     const screens::SheetKey key{static_cast<int>(programState), languages->currentLanguage,
                                 mainCanvas->width, mainCanvas->height};
     if (!helpSheet.laidOutFor(key)) {
-        helpSheet.layOut(key, font, helpText(), languages->text(files::OptionalEntry::HelpClose));
+        helpSheet.layOut(key, font, helpText(), texts[game::OptionalText::HelpClose]);
     }
     helpSheet.draw(graphics, font);
 }

@@ -101,7 +101,7 @@ class Program final : private game::GameOverSink {
     game::PlaySettings settings;
     game::ViewSettings viewSettings;
     std::unique_ptr<game::Backdrop> backdrop;
-    game::TextTable texts;
+    game::Texts texts;
     std::unique_ptr<game::GameState> gameState;
     std::unique_ptr<editor::EditorSession> editorSession;
     std::unique_ptr<editor::LevelEditor> editor;
@@ -111,7 +111,6 @@ class Program final : private game::GameOverSink {
     std::unique_ptr<screens::KeyBindingsScreen> keyBindings;
     std::unique_ptr<files::LanguageSettings> languages;
     screens::HelpSheet helpSheet;
-    editor::CheckTexts checkTexts;
 
     // What the current level-set file held when the game last read or wrote it.
     files::LevelSetMark levelSetMark;

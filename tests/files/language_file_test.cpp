@@ -236,7 +236,7 @@ class LanguageObject : public testing::Test {
                                 std::make_unique<platform::TestClock>()};
     support::SupportLibrary library{platform, "quonstravel"};
     support::MenuBar menuBar{library, "menu", 50};
-    game::TextTable texts;
+    game::Texts texts;
     std::vector<std::string> titleLines;
     TempFolder folder;
     std::string path = folder.path("quonstravel.lng");

@@ -67,7 +67,7 @@ TEST_P(ShippedLanguageFits, TitleAndFooterStayInsideTheCanvas) {
     EXPECT_LT(middleEnd, rightStart);
     // "F9 shows the keys" finds room in one of the gaps.
     EXPECT_GE(program->title->footerHintX(leftEnd, middleStart, middleEnd, rightStart), 0)
-        << program->title->footerHint;
+        << program->title->footerHint();
 }
 
 // Each screen's help sheet fits in two columns, at most a little smaller than the font.
@@ -78,8 +78,8 @@ TEST_P(ShippedLanguageFits, EveryHelpSheetFitsTheCanvas) {
     for (const OptionalEntry screen :
          {OptionalEntry::HelpTitle, OptionalEntry::HelpPlay, OptionalEntry::HelpEditor,
           OptionalEntry::HelpHighscores, OptionalEntry::HelpKeyBindings}) {
-        const auto lines =
-            screens::parseSheet(language.text(screen) + "\n" + language.text(OptionalEntry::HelpCommon));
+        const auto lines = screens::parseSheet(language.text(screen) + "\n" +
+                                               language.text(OptionalEntry::HelpCommon));
         SCOPED_TRACE(lines.front().action);
         const screens::SheetLayout layout =
             screens::layoutSheet(program->font, lines, language.text(OptionalEntry::HelpClose),

@@ -128,9 +128,9 @@ class TitleFixture : public ::testing::Test {
         // Long enough to keep the typing busy for a few hundred ticks.
         title.lines = {"Willkommen bei Quon Stravel!", "", "Lenke den Stein mit den Pfeiltasten.",
                        "Viel Erfolg!"};
-        texts[game::kTextFooterLeft] = "ab";
-        texts[game::kTextFooterMiddle] = "abc";
-        texts[game::kTextFooterRight] = "abcd";
+        texts.table[game::kTextFooterLeft] = "ab";
+        texts.table[game::kTextFooterMiddle] = "abc";
+        texts.table[game::kTextFooterRight] = "abcd";
     }
 
     platform::Event frameTick() const {
@@ -177,7 +177,7 @@ class TitleFixture : public ::testing::Test {
     LoggedSounds sounds{log, tick};
     game::GameImages images = makeImages();
     support::ImageFont font = makeFont();
-    game::TextTable texts;
+    game::Texts texts;
     // Rebound to W A S D, so the arrows start a game as start keys of their own.
     game::MovementKeys movementKeys{'A', 'D', 'W', 'S'};
     game::BoardGeometry geometry{33, 33, kStatusHeight, 0, 0};

@@ -24,7 +24,7 @@ class HighscoreScreenTest : public ProgramFixture {
 
 TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {
     const support::ImageFont& font = program->font;
-    const game::TextTable& texts = program->texts;
+    const game::Texts& texts = program->texts;
     const int centre = 400;
     const auto rowY = [&font](int row) { return row * font.lineHeight + 110; };
     // A text drawn so that it ends at x.

@@ -204,7 +204,7 @@ TEST_F(CommandsTest, StatisticsCountEveryBlockKind) {
         EXPECT_EQ(emptyText.find("%" + std::to_string(j)), std::string::npos);
     }
 
-    program->texts[game::kTextStatistics] = "%0/%1/%2/%3/%4/%5 %0";
+    program->texts.table[game::kTextStatistics] = "%0/%1/%2/%3/%4/%5 %0";
     // Row by row, within whatever size the loaded level has; 17, a code of a damaged file,
     // is not counted.
     const std::vector<game::CellCode> codes = {
@@ -218,7 +218,7 @@ TEST_F(CommandsTest, StatisticsCountEveryBlockKind) {
     EXPECT_EQ(box.text, "levels\\Default.lvl\nLevel: 1\n\n1/0/2/1/1/1 1");
     EXPECT_EQ(box.icon, platform::MessageIcon::Information);
     EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
-    program->texts[game::kTextStatistics] = "%0 of %1";
+    program->texts.table[game::kTextStatistics] = "%0 of %1";
     command(kCommandStatistics);
     EXPECT_EQ(headless->messages().back().text, "levels\\Default.lvl\nLevel: 1\n\n1 of 0");
 }

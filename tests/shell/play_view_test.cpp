@@ -128,7 +128,7 @@ TEST_F(PlayViewTest, ThePieceShrinksWhileFallingAndIsGoneAtGameOver) {
 // is drawn there) with no time limit, the piece on cell (1, 1).
 TEST_F(PlayViewTest, EveryPartOfThePlayScreenIsDrawnWhereItBelongs) {
     const support::ImageFont& font = program->font;
-    const game::TextTable& texts = program->texts;
+    const game::Texts& texts = program->texts;
     const platform::Image& piece = program->resources->images.piece;
     const int statusY = 600 - 52 + 10;
     // The columns as the status line lays them out.
