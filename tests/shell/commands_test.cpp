@@ -62,6 +62,56 @@ TEST_F(CommandsTest, ANameBeyondLatin1IsRefusedByEveryFileCommand) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "a stand-in that must stay");
 }
 
+// F8 and F7 ask, as a drop does, before a set with unsaved edits is replaced; refused, the
+// edited set stays as it was, and undo still has it. An imported set is on no disk yet, so it
+// is marked as unsaved.
+TEST_F(CommandsTest, LoadAndImportAskBeforeAnEditedSetIsReplaced) {
+    threeLevels();
+    headless->queueFile("levels\\Three.lvl");
+    command(kCommandSaveLevelSet);
+    std::ofstream pod("levels/One.pod", std::ios::binary);
+    for (int line = 0; line < 20; ++line) {
+        pod << "0101" << std::string(144, line == 0 ? '2' : '0') << "\r\n";
+    }
+    pod.close();
+    const std::string question =
+        "Der bearbeitete Levelsatz ist nicht gespeichert.\nTrotzdem ersetzen?";
+    struct Case {
+        const char* name;
+        int tag;
+        std::string file;
+    };
+    for (const Case& c : {Case{"F8", kCommandLoadLevelSet, "levels\\Three.lvl"},
+                          Case{"F7", kCommandImportPod, "levels\\One.pod"}}) {
+        SCOPED_TRACE(c.name);
+        command(kCommandEditorMode);
+        ASSERT_EQ(program->programState, kStateEditor);
+        press(platform::kKeyInsert);
+        ASSERT_TRUE(program->editorSession->modified());
+        const int count = program->levelData.levels.count();
+        const std::size_t before = headless->messages().size();
+        headless->queueFile(c.file);
+        headless->queueAnswer(platform::kAnswerCancel);
+        command(c.tag);
+        ASSERT_EQ(headless->messages().size(), before + 1);
+        EXPECT_EQ(headless->messages().back().text, question);
+        EXPECT_EQ(program->levelData.levels.count(), count);
+        EXPECT_TRUE(program->editorSession->modified());
+        headless->queueFile(c.file);
+        headless->queueAnswer(platform::kAnswerOk);
+        command(c.tag);
+        EXPECT_EQ(headless->messages().size(), before + 2);
+        EXPECT_NE(program->levelData.levels.count(), count);
+        EXPECT_EQ(program->editorSession->modified(), c.tag == kCommandImportPod);
+        if (program->programState == kStateEditor) {
+            command(kCommandEditorMode);
+        }
+        // The next case starts from a set on disk.
+        headless->queueFile("levels\\Three.lvl");
+        command(kCommandSaveLevelSet);
+    }
+}
+
 TEST_F(CommandsTest, EndingARunningGameIsConfirmedOnlyWhilePlayingWithTheWarningOn) {
     struct Case {
         const char* name;
