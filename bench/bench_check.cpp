@@ -14,8 +14,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -80,6 +83,23 @@ void checkWithinItsMemory(benchmark::State& state, const game::tlevel& level) {
     state.counters["riseMB"] = peakMegabytes() - before;
 }
 
+// From an edit to the worker's end: the check of the full board is stopped once it has run a
+// while, and the time until its thread is done is what an edit waits at most.
+void stopAfterAnEdit(benchmark::State& state) {
+    const game::tlevel level = fullBoardOfThreeSteps();
+    for (auto _ : state) {
+        auto check = std::make_unique<editor::LevelCheck>();
+        check->start(level, {});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto stopped = std::chrono::steady_clock::now();
+        check->forget();
+        // Waits for the worker, as the next start would.
+        check.reset();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count());
+    }
+}
+
 void checkUntilAnswered(benchmark::State& state, const game::tlevel& level) {
     editor::CheckAnswer answer;
     for (auto _ : state) {
@@ -99,6 +119,10 @@ int main(int argc, char** argv) {
                                  fullBoardOfThreeSteps())
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("stopAfterAnEdit", stopAfterAnEdit)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::RegisterBenchmark("largestExpertLevel", checkUntilAnswered, largestExpertLevel())
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("random16x12/solved", checkUntilAnswered, randomLevel(5))
