@@ -140,7 +140,8 @@ TEST_F(LevelCheckTest, AStrokeStartsTheCheckAgainOnceAtItsEnd) {
     EXPECT_EQ(check().starts(), starts);
     platform->mouseUp(platform::kMouseRight, cellX(15), cellY(5), 0);
     runFor(40);
-    EXPECT_TRUE(check().running());
+    // The level as edited may be decided at once (the row cut it in two), or still searched.
+    EXPECT_TRUE(check().running() || program->editorSession->answer() != nullptr);
     EXPECT_EQ(check().starts(), starts + 1);
     EXPECT_EQ(working().grid[15][5], game::EMPTY);
 }
