@@ -6,6 +6,7 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/pixel_rect.h"
+#include "platform/graphics/smooth_filter.h"
 #include "platform/graphics/tinted_sprite.h"
 
 #include <cstdint>
@@ -19,14 +20,6 @@ struct Viewport {
     int y = 0;
     int width = 0;
     int height = 0;
-};
-
-// Where a destination pixel of a filtered draw falls between two source texels along one
-// axis: the two, and how far towards the second, in 256ths.
-struct SmoothSpan {
-    int first;
-    int second;
-    std::uint32_t weight;
 };
 
 class Graphics {
@@ -243,7 +236,7 @@ class Graphics {
     // The same for smoothed draws: runs, and each column's weight of its second texel.
     std::vector<SmoothRun> smoothRuns_;
     std::vector<ColumnRuns> columnRuns_;
-    std::vector<SmoothSpan> rowSpans_;
+    std::vector<smooth_filter::Span> rowSpans_;
     std::vector<std::uint32_t> weights_;
     std::vector<pixel_ops::Premultiplied> upperRow_;
     std::vector<pixel_ops::Premultiplied> lowerRow_;

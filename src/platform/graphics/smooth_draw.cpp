@@ -2,6 +2,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/row_ops.h"
+#include "platform/graphics/smooth_filter.h"
 
 #include <algorithm>
 #include <array>
@@ -15,31 +16,10 @@ namespace platform {
 using pixel_ops::Premultiplied;
 using pixel_ops::premultiply;
 using pixel_ops::Tint;
+using smooth_filter::copiedOpaque;
+using smooth_filter::SpanOf;
 
 namespace {
-
-// Where destination pixel p falls between two source texels of an axis of size n.
-struct SpanOf {
-    double origin;
-    double scale;
-    int size;
-
-    SmoothSpan operator()(int p) const {
-        // Beyond the edges only the edge texel is used, so u may stop short of them; above
-        // -16, truncating u + 16 floors it. Where that rounds up to the next whole number the
-        // weight comes out 0 there, which is where a weight of 256 below would move it.
-        const double u = std::clamp((p + 0.5 - origin) / scale - 0.5, -2.0, size + 1.0);
-        int base = static_cast<int>(u + 16.0) - 16;
-        auto weight = static_cast<std::uint32_t>((u - base) * 256.0 + 0.5);
-        // Rounded up to the next texel: start the next pair there, so that a pair of
-        // texels keeps one unbroken run of destination pixels.
-        if (weight >= 256) {
-            ++base;
-            weight = 0;
-        }
-        return {std::clamp(base, 0, size - 1), std::clamp(base + 1, 0, size - 1), weight};
-    }
-};
 
 bool operator==(const Premultiplied& a, const Premultiplied& b) {
     return ((a.ag ^ b.ag) | (a.rb ^ b.rb)) == 0;
@@ -109,7 +89,7 @@ void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     // blend tints the straight colour instead.
     const bool tintTexels = !solid && !(tint.white() && tint.alpha == 255);
     for (int py = area.y0; py < area.y1; ++py) {
-        const SmoothSpan& span = rowSpans_[static_cast<std::size_t>(py - area.y0)];
+        const smooth_filter::Span& span = rowSpans_[static_cast<std::size_t>(py - area.y0)];
         if (span.first != upperIndex) {
             premultiplyRow(span.first, upperRow_);
             upperIndex = span.first;
@@ -155,11 +135,10 @@ void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
 }
 
 bool Graphics::planCover(const DrawCommand& draw, const PixelRect& area) {
-    // Where both texels a pixel lies between are opaque, drawSmooth copies the filtered
-    // colour over whatever was there. That holds at full alpha, whatever the tint's colour.
+    // The pixels drawSmooth copies over whatever was there (copiedOpaque).
     if (draw.kind != DrawCommand::Kind::Image || !draw.smoothing ||
-        draw.blend != BlendMode::Alpha || draw.alpha != 255 || draw.scaleX <= 0.0f ||
-        draw.scaleY <= 0.0f || (draw.scaleX == 1.0f && draw.scaleY == 1.0f)) {
+        !smooth_filter::keepsOpaque(draw) || draw.scaleX <= 0.0f || draw.scaleY <= 0.0f ||
+        (draw.scaleX == 1.0f && draw.scaleY == 1.0f)) {
         return false;
     }
     const PixelRect drawn = scaledArea(draw).intersected(draw.clip).intersected(area);
@@ -188,16 +167,17 @@ bool Graphics::planCover(const DrawCommand& draw, const PixelRect& area) {
     coverBands_.clear();
     coverSpans_.clear();
     for (int py = drawn.y0; py < drawn.y1;) {
-        const SmoothSpan span = rowSpan(py);
+        const smooth_filter::Span span = rowSpan(py);
         const int end = firstFrom(py + 1, drawn.y1, [&](int y) {
-            const SmoothSpan next = rowSpan(y);
+            const smooth_filter::Span next = rowSpan(y);
             return next.first != span.first || next.second != span.second;
         });
-        // Runs of columns opaque in both source rows, and the pixels between their texels.
+        // Runs of columns whose texel mixed from the two source rows is opaque, and the
+        // pixels between their texels.
         const Pixel* upper = image.frameRow(draw.frame, span.first);
         const Pixel* lower = image.frameRow(draw.frame, span.second);
         const auto opaque = [&](int column) {
-            return ((upper[column] & lower[column]) >> 24) == 255u;
+            return copiedOpaque(premultiply(upper[column]), premultiply(lower[column]));
         };
         const std::size_t begin = coverSpans_.size();
         for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -233,7 +213,7 @@ int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale,
     int firstColumn = frameWidth;
     int lastColumn = 0;
     for (int px = area.x0; px < area.x1; ++px) {
-        const SmoothSpan span = columnSpan(px);
+        const smooth_filter::Span span = columnSpan(px);
         weights_[static_cast<std::size_t>(px - area.x0)] = span.weight;
         firstColumn = std::min(firstColumn, span.first);
         lastColumn = std::max(lastColumn, span.second);
@@ -330,7 +310,8 @@ void Graphics::cutSegments() {
         if (a == Coverage::None && b == Coverage::None) {
             continue;
         }
-        const bool opaque = a == Coverage::Full && b == Coverage::Full;
+        const bool opaque = copiedOpaque(mixedRow_[static_cast<std::size_t>(run.first)],
+                                         mixedRow_[static_cast<std::size_t>(run.second)]);
         if (!smoothSegments_.empty() && smoothSegments_.back().x1 == run.x0 &&
             smoothSegments_.back().opaque == opaque) {
             smoothSegments_.back().x1 = run.x1;
