@@ -18,13 +18,16 @@ void Graphics::endFrame() {
     changes_.compare(last_, now_, canvasWidth_, canvasHeight_);
 }
 
-const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
+const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool fresh) {
     if (&target != target_) {
         setTarget(target);
     }
+    if (fresh) {
+        changes_.drawWhole(WholeReason::FreshTarget);
+    }
     const PixelRect canvas{0, 0, std::min(canvasWidth_, target.width()),
                            std::min(canvasHeight_, target.height())};
-    if (whole || changes_.whole()) {
+    if (changes_.whole()) {
         wholeCanvas_.assign(1, canvas);
         executeAll(now_, canvas);
         std::swap(last_, now_);
@@ -74,7 +77,7 @@ const std::vector<PixelRect>& Graphics::paintFrame(Image& target, bool whole) {
     return changes_.presented();
 }
 
-void Graphics::paintWhole(const std::vector<DrawCommand>& frame, Image& into) {
+void Graphics::paintEveryDraw(const std::vector<DrawCommand>& frame, Image& into) {
     Image* const target = target_;
     target_ = &into;
     // Every draw in full, leaving nothing out under a cover: the plain way to compare with.

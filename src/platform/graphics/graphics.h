@@ -68,21 +68,23 @@ class Graphics {
 
     // Frames drawn only where they changed. Between beginFrame and endFrame the draws are
     // recorded for a canvas of the given size instead of drawn; endFrame compares them with
-    // the last frame's, and paintFrame then draws what changed (or all) into the target.
+    // the last frame's, and paintFrame then draws what changed, or the frame whole, into the
+    // target.
     void beginFrame(int width, int height);
     void endFrame();
-    // What the frame recorded last changed; the whole canvas when the last frame is not
-    // known or the changes cover most of it.
+    // What the frame recorded last changed; the whole canvas, with the reason, when it is
+    // drawn whole.
     const FrameChanges& changes() const { return changes_; }
-    // The next frame is drawn whole.
-    void redrawWhole() { changes_.redrawWhole(); }
-    // Draws the recorded frame into the target, which holds the last frame unless whole:
-    // only the changed rectangles, or everything. Answers the rectangles to present.
-    const std::vector<PixelRect>& paintFrame(Image& target, bool whole);
-    // The recorded frame, and the same drawn whole into an image of the canvas's size, every
-    // draw in full: for checking that drawing what changed comes out as drawing all.
+    // The next frame is drawn whole, for the reason given.
+    void drawNextWhole(WholeReason reason) { changes_.drawNextWhole(reason); }
+    // Draws the recorded frame into the target: only the changed rectangles, or all of it
+    // when the frame is drawn whole, as it is when the target's pixels are fresh (they do
+    // not hold the last frame). Answers the rectangles to present.
+    const std::vector<PixelRect>& paintFrame(Image& target, bool fresh);
+    // The recorded frame, and the same with every draw carried out in full, into an image of
+    // the canvas's size: for checking that drawing what changed comes out as drawing all.
     const std::vector<DrawCommand>& lastFrame() const { return last_; }
-    void paintWhole(const std::vector<DrawCommand>& frame, Image& into);
+    void paintEveryDraw(const std::vector<DrawCommand>& frame, Image& into);
 
     // Raster operations. A point (x, y) covers the pixel whose centre (px + 0.5, py + 0.5)
     // lies in [x, x + 1) x [y, y + 1); integer positions are pixel corners.
