@@ -1,12 +1,16 @@
-// The drawing state and the raster operations on a target image (the back buffer).
+// The drawing state and the draws on a target image (the back buffer). The software
+// renderer has three rooms: this front records each draw with the pixels it will touch and,
+// through FrameChanges, decides what a frame changed; the FramePainter paints the changed
+// areas (or the whole canvas); the Rasteriser draws into pixels and knows nothing of frames.
 #pragma once
 
 #include "platform/graphics/draw_command.h"
 #include "platform/graphics/frame_changes.h"
+#include "platform/graphics/frame_painter.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/pixel_rect.h"
-#include "platform/graphics/smooth_filter.h"
+#include "platform/graphics/rasteriser.h"
 #include "platform/graphics/tinted_sprite.h"
 
 #include <cstdint>
@@ -27,8 +31,8 @@ class Graphics {
     // Draws into the target; the target must outlive the graphics.
     explicit Graphics(Image& target);
 
-    Image& target() { return *target_; }
-    const Image& target() const { return *target_; }
+    Image& target() { return rasteriser_.target(); }
+    const Image& target() const { return rasteriser_.target(); }
     void setTarget(Image& target);
 
     // Drawing state. Colour components are clamped to 0..255.
@@ -118,60 +122,14 @@ class Graphics {
     void grab(Image& into, int x, int y) const;
 
   private:
-    // Destination columns [x0, x1) that all sample source column src.
-    struct Run {
-        int src;
-        int x0;
-        int x1;
-    };
-    // Destination columns [x0, x1) that lie between the same two source columns.
-    // Counted from the first source column the draw uses; filteredAt is the destination
-    // row the run was last filtered for.
-    struct SmoothRun {
-        int first;
-        int second;
-        int x0;
-        int x1;
-        int filteredAt;
-    };
-    // The runs [begin, end) that use a source column.
-    struct ColumnRuns {
-        int begin;
-        int end;
-    };
-
-    // Columns x0 to x1 - 1 of a row.
-    struct RowSpan {
-        int x0;
-        int x1;
-    };
-
-    // Destination columns [x0, x1) of a filtered row that are blended alike: copied when
-    // opaque, blended when not.
-    struct SmoothSegment {
-        int x0;
-        int x1;
-        bool opaque;
-    };
-
     // The viewport on the target (or, while a frame is recorded, on the canvas).
     PixelRect clipRect() const;
     // A draw under the current state, with its kind, clip and colour: the frame's next
     // one while a frame is recorded.
     DrawCommand& command(DrawCommand::Kind kind);
-    // Draws it now, or keeps it while a frame is recorded.
+    // Records the pixels it may change, then draws it now or keeps it while a frame is
+    // recorded.
     void submit(DrawCommand& command);
-    // Carries out a draw, clipped further to area; or all of a frame's.
-    void execute(const DrawCommand& command, const PixelRect& area);
-    void executeAll(const std::vector<DrawCommand>& frame, const PixelRect& area);
-    // A whole frame need not draw what a later big filtered picture covers with opaque
-    // pixels: the title's zooming logo hides most of the sky. Gives how many draws lie
-    // under the covering one: 0 when none covers enough to pay.
-    std::size_t planFrameCover(const std::vector<DrawCommand>& frame, const PixelRect& area);
-    bool planCover(const DrawCommand& draw, const PixelRect& area);
-    bool covered(const PixelRect& rect) const;
-    void fillUncovered(const PixelRect& rect, Pixel color);
-    void fill(const PixelRect& rect, Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.
     struct SpriteCorner {
@@ -182,30 +140,11 @@ class Graphics {
     static SpriteCorner spriteCorner(const TintedSprite& sprite, float x, float y);
     // The state in which sprites blend from what they have prepared.
     bool spritesPrepared() const;
-    void blendSprite(const TintedSprite& sprite, int left, int top, const PixelRect& clip);
-    // Fills the rectangle, clipped, with the colour under the alpha and blend of the draw.
-    void fillRect(const DrawCommand& draw, const PixelRect& rect, const PixelRect& clip);
-    void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
-    // fillRect of a rectangle at most a short row wide.
-    void fillNarrow(const PixelRect& rect, Pixel color, int alpha255);
     Pixel currentColor() const;
     int currentAlpha255() const;
-    void drawUnscaled(const DrawCommand& draw, const PixelRect& clip);
-    // The destination pixels a frame covers at the draw's scale.
-    static PixelRect scaledArea(const DrawCommand& draw);
-    void drawScaled(const DrawCommand& draw, const PixelRect& clip);
-    void drawSmooth(const DrawCommand& draw, const PixelRect& clip);
-    void drawLineSteps(const DrawCommand& draw, const PixelRect& clip);
-    void drawGlyphs(const DrawCommand& draw, const PixelRect& clip);
-    // Maps the destination columns of a filtered draw to runs; returns the first source
-    // column used.
-    int planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth);
-    void drawSolidRow(Pixel* d, int x0, const pixel_ops::Tint& tint) const;
-    void filterRun(SmoothRun& run, int x0);
-    void refilterChangedRuns(int py, int x0);
-    void cutSegments();
 
-    Image* target_;
+    Rasteriser rasteriser_;
+    FramePainter painter_;
     int red_ = 255;
     int green_ = 255;
     int blue_ = 255;
@@ -225,37 +164,6 @@ class Graphics {
     DrawCommand single_; // a draw made outside a frame
     std::vector<DrawCommand> last_;
     FrameChanges changes_;
-    std::vector<PixelRect> wholeCanvas_;
-    // Scratch for paintFrame: the painted rectangles in each band of rows, and the draw
-    // carried out last in each.
-    struct BandRect {
-        PixelRect rect;
-        std::size_t index;
-    };
-    std::vector<std::vector<BandRect>> bandRects_;
-    std::vector<std::size_t> drawnLast_;
-    std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
-    // The same for smoothed draws: runs, and each column's weight of its second texel.
-    std::vector<SmoothRun> smoothRuns_;
-    std::vector<ColumnRuns> columnRuns_;
-    std::vector<smooth_filter::Span> rowSpans_;
-    std::vector<std::uint32_t> weights_;
-    std::vector<pixel_ops::Premultiplied> upperRow_;
-    std::vector<pixel_ops::Premultiplied> lowerRow_;
-    std::vector<pixel_ops::Premultiplied> mixedRow_;
-    std::vector<pixel_ops::Premultiplied> previousMixedRow_;
-    // The filtered row, premultiplied, from the left end of the drawn area.
-    std::vector<Pixel> filteredRow_;
-    std::vector<SmoothSegment> smoothSegments_;
-    // What the covering draw overwrites: rows y0 to y1 - 1 alike, in spans first to last - 1.
-    struct CoverBand {
-        int y0;
-        int y1;
-        std::size_t first;
-        std::size_t last;
-    };
-    std::vector<CoverBand> coverBands_;
-    std::vector<RowSpan> coverSpans_;
 };
 
 } // namespace platform

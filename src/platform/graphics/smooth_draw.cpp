@@ -1,6 +1,6 @@
 // Scaled pictures filtered between texels: the title's flying logo, enlarged glyphs.
-#include "platform/graphics/graphics.h"
 #include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/rasteriser.h"
 #include "platform/graphics/row_ops.h"
 #include "platform/graphics/smooth_filter.h"
 
@@ -55,13 +55,11 @@ Pixel solidColour(const Premultiplied& texel, const Tint& tint) {
 
 } // namespace
 
-void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
+void Rasteriser::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     const Image& image = *draw.image;
     const int frame = draw.frame;
-    const PixelRect area = scaledArea(draw).intersected(clip);
-    if (area.empty()) {
-        return;
-    }
+    // The clip lies within the pixels the frame covers.
+    const PixelRect& area = clip;
     const Tint tint = Tint::of(draw.color, draw.alpha);
     const bool solid = draw.blend == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
@@ -134,75 +132,7 @@ void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     }
 }
 
-bool Graphics::planCover(const DrawCommand& draw, const PixelRect& area) {
-    // The pixels drawSmooth copies over whatever was there (copiedOpaque).
-    if (draw.kind != DrawCommand::Kind::Image || !draw.smoothing ||
-        !smooth_filter::keepsOpaque(draw) || draw.scaleX <= 0.0f || draw.scaleY <= 0.0f ||
-        (draw.scaleX == 1.0f && draw.scaleY == 1.0f)) {
-        return false;
-    }
-    const PixelRect drawn = scaledArea(draw).intersected(draw.clip).intersected(area);
-    // Small pictures hide too little to pay for finding what they hide.
-    if (drawn.area() * 4 < area.area()) {
-        return false;
-    }
-    const Image& image = *draw.image;
-    const SpanOf rowSpan{draw.top, draw.scaleY, image.frameHeight()};
-    const SpanOf columnSpan{draw.left, draw.scaleX, image.frameWidth()};
-    const int firstColumn = columnSpan(drawn.x0).first;
-    const int lastColumn = columnSpan(drawn.x1 - 1).second;
-    // Texels and pixels only move right along a row and down a column, so the first pixel
-    // past a texel is found by halving, and so is the end of each pair of source rows.
-    const auto firstFrom = [](int low, int high, const auto& past) {
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (past(mid)) {
-                high = mid;
-            } else {
-                low = mid + 1;
-            }
-        }
-        return low;
-    };
-    coverBands_.clear();
-    coverSpans_.clear();
-    for (int py = drawn.y0; py < drawn.y1;) {
-        const smooth_filter::Span span = rowSpan(py);
-        const int end = firstFrom(py + 1, drawn.y1, [&](int y) {
-            const smooth_filter::Span next = rowSpan(y);
-            return next.first != span.first || next.second != span.second;
-        });
-        // Runs of columns whose texel mixed from the two source rows is opaque, and the
-        // pixels between their texels.
-        const Pixel* upper = image.frameRow(draw.frame, span.first);
-        const Pixel* lower = image.frameRow(draw.frame, span.second);
-        const auto opaque = [&](int column) {
-            return copiedOpaque(premultiply(upper[column]), premultiply(lower[column]));
-        };
-        const std::size_t begin = coverSpans_.size();
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (!opaque(column)) {
-                continue;
-            }
-            int last = column;
-            while (last < lastColumn && opaque(last + 1)) {
-                ++last;
-            }
-            const RowSpan pixels{
-                firstFrom(drawn.x0, drawn.x1, [&](int x) { return columnSpan(x).first >= column; }),
-                firstFrom(drawn.x0, drawn.x1, [&](int x) { return columnSpan(x).second > last; })};
-            if (pixels.x0 < pixels.x1) {
-                coverSpans_.push_back(pixels);
-            }
-            column = last;
-        }
-        coverBands_.push_back({py, end, begin, coverSpans_.size()});
-        py = end;
-    }
-    return true;
-}
-
-int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth) {
+int Rasteriser::planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth) {
     // Each destination column lies between two source columns; neighbouring destination
     // columns between the same two form one run, along which the colour goes in a straight
     // line from one texel to the other. Enlarged many times, as the title's flying logo is,
@@ -246,7 +176,7 @@ int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale,
     return firstColumn;
 }
 
-void Graphics::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
+void Rasteriser::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
     for (const SmoothRun& run : smoothRuns_) {
         const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first)];
         const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
@@ -257,7 +187,7 @@ void Graphics::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
     }
 }
 
-void Graphics::filterRun(SmoothRun& run, int x0) {
+void Rasteriser::filterRun(SmoothRun& run, int x0) {
     const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first)];
     const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
     const auto offset = static_cast<std::size_t>(run.x0 - x0);
@@ -269,7 +199,7 @@ void Graphics::filterRun(SmoothRun& run, int x0) {
     }
 }
 
-void Graphics::refilterChangedRuns(int py, int x0) {
+void Rasteriser::refilterChangedRuns(int py, int x0) {
     // Only the runs next to a texel that changed since the row above are filtered again;
     // the row is cut anew only when a texel turns opaque, translucent or transparent. The
     // texels are compared 64 at a time without a branch: few of them change.
@@ -301,7 +231,7 @@ void Graphics::refilterChangedRuns(int py, int x0) {
     }
 }
 
-void Graphics::cutSegments() {
+void Rasteriser::cutSegments() {
     // Opaque parts are copied, translucent ones blended; fully transparent runs are left out.
     smoothSegments_.clear();
     for (const SmoothRun& run : smoothRuns_) {
