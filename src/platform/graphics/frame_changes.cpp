@@ -130,22 +130,27 @@ bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
                        [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, now); });
 }
 
+FrameChanges::BandRange FrameChanges::bandsOf(const PixelRect& area, int height) {
+    if (area.empty()) {
+        return {0, 0};
+    }
+    const int first = std::max(area.y0 / kBandHeight, 0);
+    const int end = std::min((area.y1 - 1) / kBandHeight + 1, static_cast<int>(bandCount(height)));
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(first, end))};
+}
+
 void FrameChanges::Bands::start(int height) {
     height_ = height;
-    spans_.resize(static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight));
+    spans_.resize(bandCount(height));
     for (std::vector<Span>& band : spans_) {
         band.clear();
     }
 }
 
 void FrameChanges::Bands::add(const PixelRect& area) {
-    if (area.empty()) {
-        return;
-    }
-    const int first = std::max(area.y0 / kBandHeight, 0);
-    const int end = std::min((area.y1 - 1) / kBandHeight + 1, static_cast<int>(spans_.size()));
-    for (int band = first; band < end; ++band) {
-        spans_[static_cast<std::size_t>(band)].push_back({area.x0, area.x1});
+    const BandRange bands = bandsOf(area, height_);
+    for (std::size_t band = bands.first; band < bands.end; ++band) {
+        spans_[band].push_back({area.x0, area.x1});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/draw_command.h"
 #include "platform/graphics/pixel_rect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,17 @@ class FrameChanges {
     // pixel drawn again is cleared and drawn.
     static constexpr int kBandHeight = 16;
     static constexpr int kJoinGap = 48;
+
+    // The bands [first, end) of a canvas of this height that an area's rows meet: both
+    // finding the changes and painting them count the bands so.
+    struct BandRange {
+        std::size_t first;
+        std::size_t end;
+    };
+    static std::size_t bandCount(int height) {
+        return static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight);
+    }
+    static BandRange bandsOf(const PixelRect& area, int height);
 
     // The next frame is drawn whole; the first reason given before it is kept.
     void drawNextWhole(WholeReason reason) {

@@ -35,15 +35,14 @@ void FramePainter::paintChanged(const std::vector<DrawCommand>& frame, const Fra
     // Each draw is carried out, in the frame's order, in every rectangle it reaches; the
     // rectangles are found through the bands of rows they lie in.
     const std::vector<PixelRect>& rects = changes.painted();
-    const int bandHeight = FrameChanges::kBandHeight;
-    const auto bands = static_cast<std::size_t>(canvasHeight / bandHeight + 1);
-    bandRects_.resize(bands);
+    bandRects_.resize(FrameChanges::bandCount(canvasHeight));
     for (std::vector<BandRect>& band : bandRects_) {
         band.clear();
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        for (int band = rects[i].y0 / bandHeight; band * bandHeight < rects[i].y1; ++band) {
-            bandRects_[static_cast<std::size_t>(band)].push_back({rects[i], i});
+        const FrameChanges::BandRange bands = FrameChanges::bandsOf(rects[i], canvasHeight);
+        for (std::size_t band = bands.first; band < bands.end; ++band) {
+            bandRects_[band].push_back({rects[i], i});
         }
     }
     // The rectangles of a band do not overlap: left to right, a draw stops at the first
@@ -56,10 +55,8 @@ void FramePainter::paintChanged(const std::vector<DrawCommand>& frame, const Fra
     drawnLast_.assign(rects.size(), frame.size());
     for (std::size_t d = 0; d < frame.size(); ++d) {
         const DrawCommand& draw = frame[d];
-        const auto end =
-            std::min(static_cast<std::size_t>((draw.bounds.y1 - 1) / bandHeight) + 1, bands);
-        for (auto band = static_cast<std::size_t>(draw.bounds.y0 / bandHeight); band < end;
-             ++band) {
+        const FrameChanges::BandRange bands = FrameChanges::bandsOf(draw.bounds, canvasHeight);
+        for (std::size_t band = bands.first; band < bands.end; ++band) {
             for (const BandRect& r : bandRects_[band]) {
                 if (r.rect.x0 >= draw.bounds.x1) {
                     break;
