@@ -131,74 +131,47 @@ void Rasteriser::draw(const DrawCommand& draw, const PixelRect& area) {
     }
 }
 
-void Rasteriser::fill(const PixelRect& rect, Pixel color) {
-    if (rect.empty()) {
+void Rasteriser::fill(const PixelRect& rect, Pixel color, int alpha255) {
+    if (rect.empty() || alpha255 <= 0) {
         return;
     }
-    if (rect.x0 == 0 && rect.x1 == target_->width() && target_->stride() == target_->width()) {
+    const bool opaque = alpha255 >= 255;
+    if (opaque && rect.x0 == 0 && rect.x1 == target_->width() &&
+        target_->stride() == target_->width()) {
         row_ops::fill(target_->row(rect.y0), (rect.y1 - rect.y0) * target_->width(), color);
-        return;
-    }
-    const int n = rect.x1 - rect.x0;
-    if (n <= kShortRow) {
-        // Glyph strokes and stars: a call per row would cost more than the row.
-        const std::ptrdiff_t stride = target_->stride();
-        Pixel* d = target_->row(rect.y0) + rect.x0;
-        for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
-            std::fill(d, d + n, color);
-        }
-        return;
-    }
-    for (int y = rect.y0; y < rect.y1; ++y) {
-        row_ops::fill(target_->row(y) + rect.x0, n, color);
-    }
-}
-
-void Rasteriser::fillSpan(int x0, int x1, int y, Pixel color, int alpha255) {
-    Pixel* d = target_->row(y) + x0;
-    if (alpha255 >= 255) {
-        row_ops::fill(d, x1 - x0, color);
-    } else if (alpha255 > 0) {
-        row_ops::blendColor(d, x1 - x0, color, static_cast<std::uint32_t>(alpha255));
-    }
-}
-
-void Rasteriser::fillRect(const DrawCommand& draw, const PixelRect& area, const PixelRect& clip) {
-    const PixelRect rect = area.intersected(clip);
-    if (rect.empty()) {
-        return;
-    }
-    const int alpha = draw.blend == BlendMode::Solid ? 255 : draw.alpha;
-    if (rect.x1 - rect.x0 <= kShortRow) {
-        fillNarrow(rect, draw.color, alpha);
-        return;
-    }
-    for (int y = rect.y0; y < rect.y1; ++y) {
-        fillSpan(rect.x0, rect.x1, y, draw.color, alpha);
-    }
-}
-
-void Rasteriser::fillNarrow(const PixelRect& rect, Pixel color, int alpha255) {
-    // Vertical lines and the strokes of glyphs: a few pixels a row, written here rather than
-    // with a call per row.
-    if (alpha255 <= 0) {
         return;
     }
     const int n = rect.x1 - rect.x0;
     const std::ptrdiff_t stride = target_->stride();
     Pixel* d = target_->row(rect.y0) + rect.x0;
-    if (alpha255 >= 255) {
+    if (n <= kShortRow) {
+        // Glyph strokes, vertical lines and stars: a few pixels a row, written here rather
+        // than with a call per row.
+        if (opaque) {
+            for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
+                std::fill(d, d + n, color);
+            }
+            return;
+        }
+        const pixel_ops::BlendSource source(color, static_cast<std::uint32_t>(alpha255));
         for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
-            std::fill(d, d + n, color);
+            for (int i = 0; i < n; ++i) {
+                d[i] = source.over(d[i]);
+            }
         }
         return;
     }
-    const pixel_ops::BlendSource source(color, static_cast<std::uint32_t>(alpha255));
     for (int y = rect.y0; y < rect.y1; ++y, d += stride) {
-        for (int i = 0; i < n; ++i) {
-            d[i] = source.over(d[i]);
+        if (opaque) {
+            row_ops::fill(d, n, color);
+        } else {
+            row_ops::blendColor(d, n, color, static_cast<std::uint32_t>(alpha255));
         }
     }
+}
+
+void Rasteriser::fillRect(const DrawCommand& draw, const PixelRect& area, const PixelRect& clip) {
+    fill(area.intersected(clip), draw.color, draw.blend == BlendMode::Solid ? 255 : draw.alpha);
 }
 
 void Rasteriser::blendSprite(const TintedSprite& sprite, int left, int top, const PixelRect& clip) {

@@ -29,8 +29,9 @@ class Rasteriser {
     static PixelRect reach(const DrawCommand& draw);
     // Carries out the draw within its clip and area.
     void draw(const DrawCommand& draw, const PixelRect& area);
-    // Fills the rectangle, which lies inside the target, with the colour.
-    void fill(const PixelRect& rect, Pixel color);
+    // Fills the rectangle, which lies inside the target, with the colour under the alpha
+    // (0 to 255).
+    void fill(const PixelRect& rect, Pixel color, int alpha255 = 255);
 
   private:
     // Destination columns [x0, x1) that all sample source column src.
@@ -65,9 +66,6 @@ class Rasteriser {
     void blendSprite(const TintedSprite& sprite, int left, int top, const PixelRect& clip);
     // Fills the rectangle, clipped, with the colour under the alpha and blend of the draw.
     void fillRect(const DrawCommand& draw, const PixelRect& rect, const PixelRect& clip);
-    void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
-    // fillRect of a rectangle at most a short row wide.
-    void fillNarrow(const PixelRect& rect, Pixel color, int alpha255);
     void drawUnscaled(const DrawCommand& draw, const PixelRect& clip);
     void drawScaled(const DrawCommand& draw, const PixelRect& clip);
     void drawSmooth(const DrawCommand& draw, const PixelRect& clip);
