@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -101,9 +102,19 @@ void Graphics::clear() {
     submit(draw);
 }
 
-void Graphics::drawImage(const Image& image, float x, float y, int frame) {
+std::optional<Graphics::ImageCorner> Graphics::imageCorner(const Image& image, float x, float y,
+                                                           int frame) const {
     if (!image.validFrame(frame) || scaleX_ == 0.0f || scaleY_ == 0.0f || !finite(x) ||
         !finite(y) || !finite(scaleX_) || !finite(scaleY_)) {
+        return std::nullopt;
+    }
+    return ImageCorner{x - image.handleX() * static_cast<double>(scaleX_),
+                       y - image.handleY() * static_cast<double>(scaleY_)};
+}
+
+void Graphics::drawImage(const Image& image, float x, float y, int frame) {
+    const std::optional<ImageCorner> corner = imageCorner(image, x, y, frame);
+    if (!corner) {
         return;
     }
     DrawCommand& draw = command(DrawCommand::Kind::Image);
@@ -112,8 +123,8 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
     draw.frame = frame;
     draw.scaleX = scaleX_;
     draw.scaleY = scaleY_;
-    draw.left = x - image.handleX() * static_cast<double>(scaleX_);
-    draw.top = y - image.handleY() * static_cast<double>(scaleY_);
+    draw.left = corner->left;
+    draw.top = corner->top;
     if (scaleX_ == 1.0f && scaleY_ == 1.0f) {
         // At scale 1 every position samples whole texels: a plain block transfer.
         draw.left = pixelAt(draw.left);
@@ -125,14 +136,12 @@ void Graphics::drawImage(const Image& image, float x, float y, int frame) {
 }
 
 Image Graphics::sampled(const Image& image, float x, float y, int frame) const {
-    if (!image.validFrame(frame) || scaleX_ == 0.0f || scaleY_ == 0.0f || !finite(x) ||
-        !finite(y) || !finite(scaleX_) || !finite(scaleY_)) {
+    const std::optional<ImageCorner> corner = imageCorner(image, x, y, frame);
+    if (!corner) {
         return {};
     }
-    const double left = x - image.handleX() * static_cast<double>(scaleX_);
-    const double top = y - image.handleY() * static_cast<double>(scaleY_);
-    const AxisRange columns = coveredRange(left, scaleX_, image.frameWidth());
-    const AxisRange rows = coveredRange(top, scaleY_, image.frameHeight());
+    const AxisRange columns = coveredRange(corner->left, scaleX_, image.frameWidth());
+    const AxisRange rows = coveredRange(corner->top, scaleY_, image.frameHeight());
     Image result(columns.end - columns.first, rows.end - rows.first);
     if (result.empty()) {
         return result;

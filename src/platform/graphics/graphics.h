@@ -14,6 +14,7 @@
 #include "platform/graphics/tinted_sprite.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,13 @@ class Graphics {
         bool valid;
     };
     static SpriteCorner spriteCorner(const TintedSprite& sprite, float x, float y);
+    // The top-left corner of a frame drawn at the current scale with its handle at (x, y);
+    // none when it draws nothing.
+    struct ImageCorner {
+        double left;
+        double top;
+    };
+    std::optional<ImageCorner> imageCorner(const Image& image, float x, float y, int frame) const;
     // The state in which sprites blend from what they have prepared.
     bool spritesPrepared() const;
     Pixel currentColor() const;
