@@ -68,6 +68,7 @@ void titleFrames(benchmark::State& state, int stage, const Hold& hold) {
         hold(*screens.program->title);
         screens.frame();
     }
+    screens.reportWholeFrames(state);
 }
 
 // The first flight, when a third is drawn about 45 times its size: two of its frames in
@@ -114,6 +115,7 @@ void wormholeTint(benchmark::State& state) {
         play.sweepDone = 1;
         screens.frame();
     }
+    screens.reportWholeFrames(state);
 }
 
 // The floor every screen is measured against: clearing all of the canvas and presenting
@@ -168,6 +170,7 @@ void editorWhileChecking(benchmark::State& state) {
         }
         screens.frame();
     }
+    screens.reportWholeFrames(state);
 }
 
 } // namespace

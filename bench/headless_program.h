@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "shell/program.h"
+#include "support/draw_canvas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,16 @@ class HeadlessProgram {
         while (backend.framesPresented() == shown) {
             program->iterate();
         }
+        if (program->mainCanvas->graphics().changes().whole()) {
+            ++wholeFrames_;
+        }
+    }
+
+    // The share of the frames drawn whole, beside the times: a frame drawn whole that
+    // should not be shows here before it shows in them.
+    void reportWholeFrames(benchmark::State& state) const {
+        state.counters["whole"] = benchmark::Counter(static_cast<double>(wholeFrames_),
+                                                     benchmark::Counter::kAvgIterations);
     }
 
     std::unique_ptr<shell::Program> program;
@@ -41,6 +52,7 @@ class HeadlessProgram {
   private:
     static constexpr int kFrameMillis = 17;
     std::unique_ptr<platform::Platform> platform_;
+    int wholeFrames_ = 0;
 };
 
 // One frame per benchmark iteration.
@@ -48,4 +60,5 @@ inline void runFrames(benchmark::State& state, HeadlessProgram& headless) {
     for (auto _ : state) {
         headless.frame();
     }
+    headless.reportWholeFrames(state);
 }

@@ -420,7 +420,7 @@ void Program::paintScreen() {
 void Program::paintFrame() {
     if (programState != paintedState) {
         // Another screen: nothing of the last frame is kept.
-        mainCanvas->redrawWhole();
+        mainCanvas->drawNextWhole(platform::WholeReason::ScreenChange);
         paintedState = programState;
     }
     mainCanvas->drawFrame([this](platform::Graphics& graphics) {

@@ -28,7 +28,7 @@ void DrawCanvas::followClientArea() {
     width = std::max(client.width, 1);
     height = std::max(client.height, 1);
     if (width != oldWidth || height != oldHeight) {
-        graphics_.redrawWhole();
+        graphics_.drawNextWhole(platform::WholeReason::Resize);
     }
     halfWidth = static_cast<int>(static_cast<unsigned>(width) >> 1);
     halfHeight = static_cast<int>(static_cast<unsigned>(height) >> 1);
@@ -78,7 +78,7 @@ int DrawCanvas::filterEvent(int frameRate) {
     }
     if (event.kind == platform::kEventGadgetPaint) {
         // Exposed (after a menu, a dialog, another window): all of the canvas is drawn.
-        graphics_.redrawWhole();
+        graphics_.drawNextWhole(platform::WholeReason::Expose);
     }
     return event.kind;
 }
@@ -90,7 +90,7 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
         graphics_.setViewport(0, 0, 0, 0);
         draw(graphics_);
         // What the canvas shows afterwards is not known to the frames.
-        graphics_.redrawWhole();
+        graphics_.drawNextWhole(platform::WholeReason::Unseen);
         present();
         return;
     }

@@ -31,8 +31,8 @@ class DrawCanvas {
     void drawFrame(const std::function<void(platform::Graphics&)>& draw);
     // Shows all of the back buffer; a frame drawn unseen only moves the frame clock on.
     void present();
-    // The next frame is drawn whole: the screen shown is another one.
-    void redrawWhole() { graphics_.redrawWhole(); }
+    // The next frame is drawn whole, for the reason given (the screen shown is another one).
+    void drawNextWhole(platform::WholeReason reason) { graphics_.drawNextWhole(reason); }
 
     // Draws on the frame being drawn, or reads the last one.
     platform::Graphics& graphics() { return graphics_; }

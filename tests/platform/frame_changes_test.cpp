@@ -188,10 +188,79 @@ TEST_F(FrameChangesTest, APictureDrawnAgainAfterItsPixelsChangedIsDrawnAgain) {
 TEST_F(FrameChangesTest, AfterRedrawWholeAnUnknownTargetGetsTheWholeFrame) {
     drawFrame(1, 1);
     changed.fill(makePixel(255, 255, 255));
-    changedGraphics.redrawWhole();
+    changedGraphics.drawNextWhole(WholeReason::Expose);
     drawFrame(1, 1);
     EXPECT_TRUE(changedGraphics.changes().whole());
     testing_support::expectSamePixels(changed, whole);
+}
+
+// Each frame drawn whole says why, and a frame drawn in part says None.
+TEST_F(FrameChangesTest, AWholeFrameRecordsItsOneReason) {
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> before;
+        std::function<void(Graphics&, const Pictures&)> draw;
+        bool fresh;
+        WholeReason expected;
+    };
+    const auto stars = [](Graphics& g, const Pictures& p) {
+        g.clear();
+        g.drawSprite(p.sprite, 10.0f, 10.0f);
+    };
+    const auto noReason = [](Graphics&) {};
+    const std::vector<Case> cases = {
+        {"the same frame again", noReason, stars, false, WholeReason::None},
+        {"a star moved", noReason,
+         [](Graphics& g, const Pictures& p) {
+             g.clear();
+             g.drawSprite(p.sprite, 12.0f, 10.0f);
+         },
+         false, WholeReason::None},
+        {"another screen", [](Graphics& g) { g.drawNextWhole(WholeReason::ScreenChange); }, stars,
+         false, WholeReason::ScreenChange},
+        {"the first reason given is kept",
+         [](Graphics& g) {
+             g.drawNextWhole(WholeReason::Resize);
+             g.drawNextWhole(WholeReason::Expose);
+         },
+         stars, false, WholeReason::Resize},
+        {"pixels that do not hold the last frame", noReason, stars, true, WholeReason::FreshTarget},
+        {"a big picture came", noReason,
+         [stars](Graphics& g, const Pictures& p) {
+             stars(g, p);
+             g.setScale(5.0f, 5.0f);
+             g.drawImage(p.picture, 0.0f, 0.0f);
+             g.setScale(1.0f, 1.0f);
+         },
+         false, WholeReason::LargeDraw},
+        {"many small changes", noReason,
+         [](Graphics& g, const Pictures& p) {
+             g.clear();
+             for (int y = 0; y < kHeight; y += 8) {
+                 for (int x = 0; x < kWidth; x += 8) {
+                     g.drawSprite(p.sprite, static_cast<float>(x), static_cast<float>(y));
+                 }
+             }
+         },
+         false, WholeReason::ThirdOfCanvas},
+    };
+    const auto frame = [&](const std::function<void(Graphics&, const Pictures&)>& draw,
+                           bool fresh) {
+        changedGraphics.beginFrame(kWidth, kHeight);
+        draw(changedGraphics, pictures);
+        changedGraphics.endFrame();
+        changedGraphics.paintFrame(changed, fresh);
+    };
+    frame(stars, false);
+    EXPECT_EQ(changedGraphics.changes().wholeReason(), WholeReason::FirstFrame);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame(stars, false);
+        c.before(changedGraphics);
+        frame(c.draw, c.fresh);
+        EXPECT_EQ(changedGraphics.changes().wholeReason(), c.expected);
+        EXPECT_EQ(changedGraphics.changes().whole(), c.expected != WholeReason::None);
+    }
 }
 
 TEST_F(FrameChangesTest, TheRectanglesKeepToBandsWithoutOverlappingAndThePresentedOneCoversThem) {
@@ -253,7 +322,7 @@ TEST_F(FrameChangesTest, ABigFilteredPictureLeavesOutOnlyWhatItsOpaquePixelsHide
             g.resetState();
         };
         changed.fill(makePixel(255, 0, 255));
-        changedGraphics.redrawWhole();
+        changedGraphics.drawNextWhole(WholeReason::Expose);
         changedGraphics.beginFrame(kWidth, kHeight);
         draw(changedGraphics);
         changedGraphics.endFrame();
@@ -272,7 +341,7 @@ TEST_F(FrameChangesTest, AViewInAWiderImageGetsTheSameFramesAndLeavesTheRestAlon
     view.fill(makePixel(255, 0, 255));
     whole.fill(makePixel(255, 0, 255));
     target = &view;
-    changedGraphics.redrawWhole();
+    changedGraphics.drawNextWhole(WholeReason::Expose);
     int n = 0;
     for (std::size_t later = 0; later < frames().size(); ++later) {
         for (std::size_t earlier = 0; earlier < frames().size(); ++earlier) {

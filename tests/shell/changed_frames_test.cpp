@@ -34,7 +34,7 @@ class ChangedFramesTest : public ProgramFixture {
         platform::Graphics& graphics = program->mainCanvas->graphics();
         const platform::Image& frame = headless->lastFrame();
         platform::Image whole(frame.width(), frame.height());
-        graphics.paintWhole(graphics.lastFrame(), whole);
+        graphics.paintEveryDraw(graphics.lastFrame(), whole);
         SCOPED_TRACE("frame " + std::to_string(checked) + " at " +
                      std::to_string(clock().millis()));
         testing_support::expectSamePixels(frame, whole);

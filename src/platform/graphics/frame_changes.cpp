@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 
@@ -35,23 +36,26 @@ void FrameChanges::compare(const std::vector<DrawCommand>& last,
                            const std::vector<DrawCommand>& now, int width, int height) {
     painted_.clear();
     presented_.clear();
-    wholeNow_ = whole_;
-    whole_ = false;
-    if (!wholeNow_) {
+    width_ = width;
+    height_ = height;
+    reason_ = std::exchange(next_, WholeReason::None);
+    if (reason_ == WholeReason::None) {
         wholeArea_ =
             static_cast<long long>(width) * height * kWholeShareNumerator / kWholeShareDenominator;
         // One change as large as that (the title's zoom) makes the frame whole at once,
         // before the hundreds of stars drawn under it are matched.
-        wholeNow_ = largeDrawChanged(last, now);
-        if (!wholeNow_) {
+        if (largeDrawChanged(last, now)) {
+            reason_ = WholeReason::LargeDraw;
+        } else {
             changed_.start(height);
             matchDraws(last, now);
-            wholeNow_ = changed_.gather(painted_) >= wholeArea_;
+            if (changed_.gather(painted_) >= wholeArea_) {
+                reason_ = WholeReason::ThirdOfCanvas;
+            }
         }
     }
-    if (wholeNow_) {
-        painted_.assign(1, {0, 0, width, height});
-        presented_ = painted_;
+    if (reason_ != WholeReason::None) {
+        paintAll();
         return;
     }
     if (painted_.empty()) {
@@ -63,6 +67,18 @@ void FrameChanges::compare(const std::vector<DrawCommand>& last,
                   std::max(around.y1, r.y1)};
     }
     presented_.assign(1, around);
+}
+
+void FrameChanges::drawWhole(WholeReason reason) {
+    if (reason_ == WholeReason::None) {
+        reason_ = reason;
+        paintAll();
+    }
+}
+
+void FrameChanges::paintAll() {
+    painted_.assign(1, {0, 0, width_, height_});
+    presented_ = painted_;
 }
 
 void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
@@ -114,22 +130,27 @@ bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
                        [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, now); });
 }
 
+FrameChanges::BandRange FrameChanges::bandsOf(const PixelRect& area, int height) {
+    if (area.empty()) {
+        return {0, 0};
+    }
+    const int first = std::max(area.y0 / kBandHeight, 0);
+    const int end = std::min((area.y1 - 1) / kBandHeight + 1, static_cast<int>(bandCount(height)));
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(first, end))};
+}
+
 void FrameChanges::Bands::start(int height) {
     height_ = height;
-    spans_.resize(static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight));
+    spans_.resize(bandCount(height));
     for (std::vector<Span>& band : spans_) {
         band.clear();
     }
 }
 
 void FrameChanges::Bands::add(const PixelRect& area) {
-    if (area.empty()) {
-        return;
-    }
-    const int first = std::max(area.y0 / kBandHeight, 0);
-    const int end = std::min((area.y1 - 1) / kBandHeight + 1, static_cast<int>(spans_.size()));
-    for (int band = first; band < end; ++band) {
-        spans_[static_cast<std::size_t>(band)].push_back({area.x0, area.x1});
+    const BandRange bands = bandsOf(area, height_);
+    for (std::size_t band = bands.first; band < bands.end; ++band) {
+        spans_[band].push_back({area.x0, area.x1});
     }
 }
 

@@ -2,17 +2,37 @@
 // drawn with the last one's, and answers the rectangles to draw again and to present. A
 // draw that only the new frame or only the last one has (a star that moved, a letter typed,
 // a text that changed) changes the pixels it covers; a draw both have, in the same order
-// among the others, changes nothing. Everything is drawn again when the last frame is not
-// known: at the start, after a change of size, an expose, a change of screen or frames
-// that nobody saw.
+// among the others, changes nothing. A frame is drawn whole, all of the canvas cleared and
+// drawn again, for one reason recorded here.
 #pragma once
 
 #include "platform/graphics/draw_command.h"
 #include "platform/graphics/pixel_rect.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
+
+// Why a frame is drawn whole, or None when it is drawn only where it changed.
+enum class WholeReason : std::uint8_t {
+    None,
+    // The last frame is not known:
+    FirstFrame,
+    Resize,
+    // after an expose (a menu, a dialog, another window over the canvas),
+    Expose,
+    ScreenChange,
+    // after frames that nobody saw,
+    Unseen,
+    // or the pixels drawn into do not hold it.
+    FreshTarget,
+    // The frame changed so much that one whole rectangle is quicker: a draw as large as a
+    // third of the canvas came or went, or the changes add up to a third of it.
+    LargeDraw,
+    ThirdOfCanvas,
+};
 
 class FrameChanges {
   public:
@@ -23,8 +43,23 @@ class FrameChanges {
     static constexpr int kBandHeight = 16;
     static constexpr int kJoinGap = 48;
 
-    // The next frame is drawn whole.
-    void redrawWhole() { whole_ = true; }
+    // The bands [first, end) of a canvas of this height that an area's rows meet: both
+    // finding the changes and painting them count the bands so.
+    struct BandRange {
+        std::size_t first;
+        std::size_t end;
+    };
+    static std::size_t bandCount(int height) {
+        return static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight);
+    }
+    static BandRange bandsOf(const PixelRect& area, int height);
+
+    // The next frame is drawn whole; the first reason given before it is kept.
+    void drawNextWhole(WholeReason reason) {
+        if (next_ == WholeReason::None) {
+            next_ = reason;
+        }
+    }
 
     // Compares the draws of the new frame with the last one's, both on a canvas of this
     // size; afterwards the rectangles tell what the new frame changed.
@@ -38,8 +73,11 @@ class FrameChanges {
     // them: a frame of the stars in thirty rectangles costs both about what the whole
     // frame does.
     const std::vector<PixelRect>& presented() const { return presented_; }
-    // Whether they are the whole canvas.
-    bool whole() const { return wholeNow_; }
+    // Whether they are the whole canvas, and why.
+    bool whole() const { return reason_ != WholeReason::None; }
+    WholeReason wholeReason() const { return reason_; }
+    // The frame compared last is drawn whole after all, though it was compared.
+    void drawWhole(WholeReason reason);
 
   private:
     // The band spans of the changed areas, into rectangles.
@@ -67,8 +105,13 @@ class FrameChanges {
     bool largeDrawChanged(const std::vector<DrawCommand>& last,
                           const std::vector<DrawCommand>& now) const;
 
-    bool whole_ = true;
-    bool wholeNow_ = true;
+    // The whole canvas, painted and presented.
+    void paintAll();
+
+    WholeReason next_ = WholeReason::FirstFrame;
+    WholeReason reason_ = WholeReason::FirstFrame;
+    int width_ = 0;
+    int height_ = 0;
     // The changed area from which the whole canvas is drawn.
     long long wholeArea_ = 0;
     Bands changed_;

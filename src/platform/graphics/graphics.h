@@ -1,14 +1,20 @@
-// The drawing state and the raster operations on a target image (the back buffer).
+// The drawing state and the draws on a target image (the back buffer). The software
+// renderer has three rooms: this front records each draw with the pixels it will touch and,
+// through FrameChanges, decides what a frame changed; the FramePainter paints the changed
+// areas (or the whole canvas); the Rasteriser draws into pixels and knows nothing of frames.
 #pragma once
 
 #include "platform/graphics/draw_command.h"
 #include "platform/graphics/frame_changes.h"
+#include "platform/graphics/frame_painter.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/pixel_ops.h"
 #include "platform/graphics/pixel_rect.h"
+#include "platform/graphics/rasteriser.h"
 #include "platform/graphics/tinted_sprite.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,21 +27,13 @@ struct Viewport {
     int height = 0;
 };
 
-// Where a destination pixel of a filtered draw falls between two source texels along one
-// axis: the two, and how far towards the second, in 256ths.
-struct SmoothSpan {
-    int first;
-    int second;
-    std::uint32_t weight;
-};
-
 class Graphics {
   public:
     // Draws into the target; the target must outlive the graphics.
     explicit Graphics(Image& target);
 
-    Image& target() { return *target_; }
-    const Image& target() const { return *target_; }
+    Image& target() { return rasteriser_.target(); }
+    const Image& target() const { return rasteriser_.target(); }
     void setTarget(Image& target);
 
     // Drawing state. Colour components are clamped to 0..255.
@@ -75,21 +73,23 @@ class Graphics {
 
     // Frames drawn only where they changed. Between beginFrame and endFrame the draws are
     // recorded for a canvas of the given size instead of drawn; endFrame compares them with
-    // the last frame's, and paintFrame then draws what changed (or all) into the target.
+    // the last frame's, and paintFrame then draws what changed, or the frame whole, into the
+    // target.
     void beginFrame(int width, int height);
     void endFrame();
-    // What the frame recorded last changed; the whole canvas when the last frame is not
-    // known or the changes cover most of it.
+    // What the frame recorded last changed; the whole canvas, with the reason, when it is
+    // drawn whole.
     const FrameChanges& changes() const { return changes_; }
-    // The next frame is drawn whole.
-    void redrawWhole() { changes_.redrawWhole(); }
-    // Draws the recorded frame into the target, which holds the last frame unless whole:
-    // only the changed rectangles, or everything. Answers the rectangles to present.
-    const std::vector<PixelRect>& paintFrame(Image& target, bool whole);
-    // The recorded frame, and the same drawn whole into an image of the canvas's size, every
-    // draw in full: for checking that drawing what changed comes out as drawing all.
+    // The next frame is drawn whole, for the reason given.
+    void drawNextWhole(WholeReason reason) { changes_.drawNextWhole(reason); }
+    // Draws the recorded frame into the target: only the changed rectangles, or all of it
+    // when the frame is drawn whole, as it is when the target's pixels are fresh (they do
+    // not hold the last frame). Answers the rectangles to present.
+    const std::vector<PixelRect>& paintFrame(Image& target, bool fresh);
+    // The recorded frame, and the same with every draw carried out in full, into an image of
+    // the canvas's size: for checking that drawing what changed comes out as drawing all.
     const std::vector<DrawCommand>& lastFrame() const { return last_; }
-    void paintWhole(const std::vector<DrawCommand>& frame, Image& into);
+    void paintEveryDraw(const std::vector<DrawCommand>& frame, Image& into);
 
     // Raster operations. A point (x, y) covers the pixel whose centre (px + 0.5, py + 0.5)
     // lies in [x, x + 1) x [y, y + 1); integer positions are pixel corners.
@@ -123,60 +123,14 @@ class Graphics {
     void grab(Image& into, int x, int y) const;
 
   private:
-    // Destination columns [x0, x1) that all sample source column src.
-    struct Run {
-        int src;
-        int x0;
-        int x1;
-    };
-    // Destination columns [x0, x1) that lie between the same two source columns.
-    // Counted from the first source column the draw uses; filteredAt is the destination
-    // row the run was last filtered for.
-    struct SmoothRun {
-        int first;
-        int second;
-        int x0;
-        int x1;
-        int filteredAt;
-    };
-    // The runs [begin, end) that use a source column.
-    struct ColumnRuns {
-        int begin;
-        int end;
-    };
-
-    // Columns x0 to x1 - 1 of a row.
-    struct RowSpan {
-        int x0;
-        int x1;
-    };
-
-    // Destination columns [x0, x1) of a filtered row that are blended alike: copied when
-    // opaque, blended when not.
-    struct SmoothSegment {
-        int x0;
-        int x1;
-        bool opaque;
-    };
-
     // The viewport on the target (or, while a frame is recorded, on the canvas).
     PixelRect clipRect() const;
     // A draw under the current state, with its kind, clip and colour: the frame's next
     // one while a frame is recorded.
     DrawCommand& command(DrawCommand::Kind kind);
-    // Draws it now, or keeps it while a frame is recorded.
+    // Records the pixels it may change, then draws it now or keeps it while a frame is
+    // recorded.
     void submit(DrawCommand& command);
-    // Carries out a draw, clipped further to area; or all of a frame's.
-    void execute(const DrawCommand& command, const PixelRect& area);
-    void executeAll(const std::vector<DrawCommand>& frame, const PixelRect& area);
-    // A whole frame need not draw what a later big filtered picture covers with opaque
-    // pixels: the title's zooming logo hides most of the sky. Gives how many draws lie
-    // under the covering one: 0 when none covers enough to pay.
-    std::size_t planFrameCover(const std::vector<DrawCommand>& frame, const PixelRect& area);
-    bool planCover(const DrawCommand& draw, const PixelRect& area);
-    bool covered(const PixelRect& rect) const;
-    void fillUncovered(const PixelRect& rect, Pixel color);
-    void fill(const PixelRect& rect, Pixel color);
     // The top-left pixel a sprite covers with its handle at (x, y); not valid when there
     // is nothing to draw.
     struct SpriteCorner {
@@ -185,32 +139,20 @@ class Graphics {
         bool valid;
     };
     static SpriteCorner spriteCorner(const TintedSprite& sprite, float x, float y);
+    // The top-left corner of a frame drawn at the current scale with its handle at (x, y);
+    // none when it draws nothing.
+    struct ImageCorner {
+        double left;
+        double top;
+    };
+    std::optional<ImageCorner> imageCorner(const Image& image, float x, float y, int frame) const;
     // The state in which sprites blend from what they have prepared.
     bool spritesPrepared() const;
-    void blendSprite(const TintedSprite& sprite, int left, int top, const PixelRect& clip);
-    // Fills the rectangle, clipped, with the colour under the alpha and blend of the draw.
-    void fillRect(const DrawCommand& draw, const PixelRect& rect, const PixelRect& clip);
-    void fillSpan(int x0, int x1, int y, Pixel color, int alpha255);
-    // fillRect of a rectangle at most a short row wide.
-    void fillNarrow(const PixelRect& rect, Pixel color, int alpha255);
     Pixel currentColor() const;
     int currentAlpha255() const;
-    void drawUnscaled(const DrawCommand& draw, const PixelRect& clip);
-    // The destination pixels a frame covers at the draw's scale.
-    static PixelRect scaledArea(const DrawCommand& draw);
-    void drawScaled(const DrawCommand& draw, const PixelRect& clip);
-    void drawSmooth(const DrawCommand& draw, const PixelRect& clip);
-    void drawLineSteps(const DrawCommand& draw, const PixelRect& clip);
-    void drawGlyphs(const DrawCommand& draw, const PixelRect& clip);
-    // Maps the destination columns of a filtered draw to runs; returns the first source
-    // column used.
-    int planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth);
-    void drawSolidRow(Pixel* d, int x0, const pixel_ops::Tint& tint) const;
-    void filterRun(SmoothRun& run, int x0);
-    void refilterChangedRuns(int py, int x0);
-    void cutSegments();
 
-    Image* target_;
+    Rasteriser rasteriser_;
+    FramePainter painter_;
     int red_ = 255;
     int green_ = 255;
     int blue_ = 255;
@@ -230,37 +172,6 @@ class Graphics {
     DrawCommand single_; // a draw made outside a frame
     std::vector<DrawCommand> last_;
     FrameChanges changes_;
-    std::vector<PixelRect> wholeCanvas_;
-    // Scratch for paintFrame: the painted rectangles in each band of rows, and the draw
-    // carried out last in each.
-    struct BandRect {
-        PixelRect rect;
-        std::size_t index;
-    };
-    std::vector<std::vector<BandRect>> bandRects_;
-    std::vector<std::size_t> drawnLast_;
-    std::vector<Run> runs_; // scratch for scaled draws, kept to avoid allocating per draw
-    // The same for smoothed draws: runs, and each column's weight of its second texel.
-    std::vector<SmoothRun> smoothRuns_;
-    std::vector<ColumnRuns> columnRuns_;
-    std::vector<SmoothSpan> rowSpans_;
-    std::vector<std::uint32_t> weights_;
-    std::vector<pixel_ops::Premultiplied> upperRow_;
-    std::vector<pixel_ops::Premultiplied> lowerRow_;
-    std::vector<pixel_ops::Premultiplied> mixedRow_;
-    std::vector<pixel_ops::Premultiplied> previousMixedRow_;
-    // The filtered row, premultiplied, from the left end of the drawn area.
-    std::vector<Pixel> filteredRow_;
-    std::vector<SmoothSegment> smoothSegments_;
-    // What the covering draw overwrites: rows y0 to y1 - 1 alike, in spans first to last - 1.
-    struct CoverBand {
-        int y0;
-        int y1;
-        std::size_t first;
-        std::size_t last;
-    };
-    std::vector<CoverBand> coverBands_;
-    std::vector<RowSpan> coverSpans_;
 };
 
 } // namespace platform

@@ -1,7 +1,8 @@
 // Scaled pictures filtered between texels: the title's flying logo, enlarged glyphs.
-#include "platform/graphics/graphics.h"
 #include "platform/graphics/pixel_ops.h"
+#include "platform/graphics/rasteriser.h"
 #include "platform/graphics/row_ops.h"
+#include "platform/graphics/smooth_filter.h"
 
 #include <algorithm>
 #include <array>
@@ -15,31 +16,10 @@ namespace platform {
 using pixel_ops::Premultiplied;
 using pixel_ops::premultiply;
 using pixel_ops::Tint;
+using smooth_filter::copiedOpaque;
+using smooth_filter::SpanOf;
 
 namespace {
-
-// Where destination pixel p falls between two source texels of an axis of size n.
-struct SpanOf {
-    double origin;
-    double scale;
-    int size;
-
-    SmoothSpan operator()(int p) const {
-        // Beyond the edges only the edge texel is used, so u may stop short of them; above
-        // -16, truncating u + 16 floors it. Where that rounds up to the next whole number the
-        // weight comes out 0 there, which is where a weight of 256 below would move it.
-        const double u = std::clamp((p + 0.5 - origin) / scale - 0.5, -2.0, size + 1.0);
-        int base = static_cast<int>(u + 16.0) - 16;
-        auto weight = static_cast<std::uint32_t>((u - base) * 256.0 + 0.5);
-        // Rounded up to the next texel: start the next pair there, so that a pair of
-        // texels keeps one unbroken run of destination pixels.
-        if (weight >= 256) {
-            ++base;
-            weight = 0;
-        }
-        return {std::clamp(base, 0, size - 1), std::clamp(base + 1, 0, size - 1), weight};
-    }
-};
 
 bool operator==(const Premultiplied& a, const Premultiplied& b) {
     return ((a.ag ^ b.ag) | (a.rb ^ b.rb)) == 0;
@@ -75,13 +55,11 @@ Pixel solidColour(const Premultiplied& texel, const Tint& tint) {
 
 } // namespace
 
-void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
+void Rasteriser::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     const Image& image = *draw.image;
     const int frame = draw.frame;
-    const PixelRect area = scaledArea(draw).intersected(clip);
-    if (area.empty()) {
-        return;
-    }
+    // The clip lies within the pixels the frame covers.
+    const PixelRect& area = clip;
     const Tint tint = Tint::of(draw.color, draw.alpha);
     const bool solid = draw.blend == BlendMode::Solid;
     if (!solid && tint.alpha == 0) {
@@ -109,7 +87,7 @@ void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     // blend tints the straight colour instead.
     const bool tintTexels = !solid && !(tint.white() && tint.alpha == 255);
     for (int py = area.y0; py < area.y1; ++py) {
-        const SmoothSpan& span = rowSpans_[static_cast<std::size_t>(py - area.y0)];
+        const smooth_filter::Span& span = rowSpans_[static_cast<std::size_t>(py - area.y0)];
         if (span.first != upperIndex) {
             premultiplyRow(span.first, upperRow_);
             upperIndex = span.first;
@@ -154,75 +132,7 @@ void Graphics::drawSmooth(const DrawCommand& draw, const PixelRect& clip) {
     }
 }
 
-bool Graphics::planCover(const DrawCommand& draw, const PixelRect& area) {
-    // Where both texels a pixel lies between are opaque, drawSmooth copies the filtered
-    // colour over whatever was there. That holds at full alpha, whatever the tint's colour.
-    if (draw.kind != DrawCommand::Kind::Image || !draw.smoothing ||
-        draw.blend != BlendMode::Alpha || draw.alpha != 255 || draw.scaleX <= 0.0f ||
-        draw.scaleY <= 0.0f || (draw.scaleX == 1.0f && draw.scaleY == 1.0f)) {
-        return false;
-    }
-    const PixelRect drawn = scaledArea(draw).intersected(draw.clip).intersected(area);
-    // Small pictures hide too little to pay for finding what they hide.
-    if (drawn.area() * 4 < area.area()) {
-        return false;
-    }
-    const Image& image = *draw.image;
-    const SpanOf rowSpan{draw.top, draw.scaleY, image.frameHeight()};
-    const SpanOf columnSpan{draw.left, draw.scaleX, image.frameWidth()};
-    const int firstColumn = columnSpan(drawn.x0).first;
-    const int lastColumn = columnSpan(drawn.x1 - 1).second;
-    // Texels and pixels only move right along a row and down a column, so the first pixel
-    // past a texel is found by halving, and so is the end of each pair of source rows.
-    const auto firstFrom = [](int low, int high, const auto& past) {
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (past(mid)) {
-                high = mid;
-            } else {
-                low = mid + 1;
-            }
-        }
-        return low;
-    };
-    coverBands_.clear();
-    coverSpans_.clear();
-    for (int py = drawn.y0; py < drawn.y1;) {
-        const SmoothSpan span = rowSpan(py);
-        const int end = firstFrom(py + 1, drawn.y1, [&](int y) {
-            const SmoothSpan next = rowSpan(y);
-            return next.first != span.first || next.second != span.second;
-        });
-        // Runs of columns opaque in both source rows, and the pixels between their texels.
-        const Pixel* upper = image.frameRow(draw.frame, span.first);
-        const Pixel* lower = image.frameRow(draw.frame, span.second);
-        const auto opaque = [&](int column) {
-            return ((upper[column] & lower[column]) >> 24) == 255u;
-        };
-        const std::size_t begin = coverSpans_.size();
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (!opaque(column)) {
-                continue;
-            }
-            int last = column;
-            while (last < lastColumn && opaque(last + 1)) {
-                ++last;
-            }
-            const RowSpan pixels{
-                firstFrom(drawn.x0, drawn.x1, [&](int x) { return columnSpan(x).first >= column; }),
-                firstFrom(drawn.x0, drawn.x1, [&](int x) { return columnSpan(x).second > last; })};
-            if (pixels.x0 < pixels.x1) {
-                coverSpans_.push_back(pixels);
-            }
-            column = last;
-        }
-        coverBands_.push_back({py, end, begin, coverSpans_.size()});
-        py = end;
-    }
-    return true;
-}
-
-int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth) {
+int Rasteriser::planSmoothColumns(const PixelRect& area, double left, float scale, int frameWidth) {
     // Each destination column lies between two source columns; neighbouring destination
     // columns between the same two form one run, along which the colour goes in a straight
     // line from one texel to the other. Enlarged many times, as the title's flying logo is,
@@ -233,7 +143,7 @@ int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale,
     int firstColumn = frameWidth;
     int lastColumn = 0;
     for (int px = area.x0; px < area.x1; ++px) {
-        const SmoothSpan span = columnSpan(px);
+        const smooth_filter::Span span = columnSpan(px);
         weights_[static_cast<std::size_t>(px - area.x0)] = span.weight;
         firstColumn = std::min(firstColumn, span.first);
         lastColumn = std::max(lastColumn, span.second);
@@ -266,7 +176,7 @@ int Graphics::planSmoothColumns(const PixelRect& area, double left, float scale,
     return firstColumn;
 }
 
-void Graphics::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
+void Rasteriser::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
     for (const SmoothRun& run : smoothRuns_) {
         const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first)];
         const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
@@ -277,7 +187,7 @@ void Graphics::drawSolidRow(Pixel* d, int x0, const Tint& tint) const {
     }
 }
 
-void Graphics::filterRun(SmoothRun& run, int x0) {
+void Rasteriser::filterRun(SmoothRun& run, int x0) {
     const Premultiplied& a = mixedRow_[static_cast<std::size_t>(run.first)];
     const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
     const auto offset = static_cast<std::size_t>(run.x0 - x0);
@@ -289,7 +199,7 @@ void Graphics::filterRun(SmoothRun& run, int x0) {
     }
 }
 
-void Graphics::refilterChangedRuns(int py, int x0) {
+void Rasteriser::refilterChangedRuns(int py, int x0) {
     // Only the runs next to a texel that changed since the row above are filtered again;
     // the row is cut anew only when a texel turns opaque, translucent or transparent. The
     // texels are compared 64 at a time without a branch: few of them change.
@@ -321,7 +231,7 @@ void Graphics::refilterChangedRuns(int py, int x0) {
     }
 }
 
-void Graphics::cutSegments() {
+void Rasteriser::cutSegments() {
     // Opaque parts are copied, translucent ones blended; fully transparent runs are left out.
     smoothSegments_.clear();
     for (const SmoothRun& run : smoothRuns_) {
@@ -330,7 +240,8 @@ void Graphics::cutSegments() {
         if (a == Coverage::None && b == Coverage::None) {
             continue;
         }
-        const bool opaque = a == Coverage::Full && b == Coverage::Full;
+        const bool opaque = copiedOpaque(mixedRow_[static_cast<std::size_t>(run.first)],
+                                         mixedRow_[static_cast<std::size_t>(run.second)]);
         if (!smoothSegments_.empty() && smoothSegments_.back().x1 == run.x0 &&
             smoothSegments_.back().opaque == opaque) {
             smoothSegments_.back().x1 = run.x1;
