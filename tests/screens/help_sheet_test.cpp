@@ -18,6 +18,16 @@ class HelpSheetTest : public ProgramFixture {
     }
 
     bool shown() const { return program->helpSheet.shown; }
+
+    static int differingPixels(const platform::Image& a, const platform::Image& b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    }
 };
 
 TEST(HelpSheetLines, HeadingsKeysAndActions) {
@@ -107,22 +117,9 @@ TEST_F(HelpSheetTest, TheSheetIsDrawnOverTheScreen) {
     const platform::Image before = frame();
     press(platform::functionKey(9));
     const platform::Image sheet = frame();
-    int changed = 0;
-    for (int y = 0; y < sheet.height(); ++y) {
-        for (int x = 0; x < sheet.width(); ++x) {
-            changed += sheet.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_GT(changed, 5000);
+    EXPECT_GT(differingPixels(sheet, before), 5000);
     press(platform::functionKey(9));
-    const platform::Image after = frame();
-    int left = 0;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            left += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(differingPixels(frame(), before), 0);
 }
 
 // The sheet is laid out once for a screen, a language and a canvas size, not every frame.
