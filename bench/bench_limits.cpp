@@ -37,7 +37,7 @@ void editorLargestLevels(benchmark::State& state) {
     program.fileSettings.levelListLength = kLongestList;
     program.gameState->levelIndex = kLongestList / 2;
     program.playView->layoutBoard();
-    program.programState = shell::kStateEditor;
+    program.showScreen(shell::kStateEditor);
     runFrames(state, limits);
 }
 
@@ -47,7 +47,7 @@ void playingLargestLevel(benchmark::State& state) {
     program.levelData.workingLevel = largestLevel();
     program.levelData.piecePos = {game::kMaxLevelSide / 2, game::kMaxLevelSide / 2};
     program.playView->layoutBoard();
-    program.programState = shell::kStatePlaying;
+    program.showScreen(shell::kStatePlaying);
     runFrames(state, limits);
 }
 
@@ -74,7 +74,7 @@ void playingLongestLanguage(benchmark::State& state) {
     shell::Program& program = *limits.program;
     program.texts.table.fill(longestText());
     program.playView->layoutStatusLine();
-    program.programState = shell::kStatePlaying;
+    program.showScreen(shell::kStatePlaying);
     program.levelData.workingLevel.time = 0;
     runFrames(state, limits);
 }
@@ -83,7 +83,7 @@ void highscoresLongestLanguage(benchmark::State& state) {
     HeadlessProgram limits;
     shell::Program& program = *limits.program;
     program.texts.table.fill(longestText());
-    program.programState = shell::kStateHighscores;
+    program.showScreen(shell::kStateHighscores);
     runFrames(state, limits);
 }
 

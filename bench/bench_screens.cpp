@@ -28,7 +28,7 @@ class Screens : public HeadlessProgram {
 
     // A full 12 x 12 board of every kind of block, the piece in the middle.
     void playFullBoard() {
-        program->programState = shell::kStatePlaying;
+        program->showScreen(shell::kStatePlaying);
         game::tlevel& level = program->levelData.workingLevel;
         const int codes[] = {game::STEP1, game::STEP2,      game::STEP3,
                              game::SAFE,  game::TELEPORTER, game::WORMHOLE};
@@ -147,7 +147,7 @@ void editorFullList(benchmark::State& state) {
     Screens screens;
     screens.playFullBoard();
     shell::Program& program = *screens.program;
-    program.programState = shell::kStateEditor;
+    program.showScreen(shell::kStateEditor);
     program.levelData.clipboardLevel = program.levelData.workingLevel;
     program.gameState->levelIndex = 3;
     runFrames(state, screens);
@@ -158,7 +158,7 @@ void editorFullList(benchmark::State& state) {
 void editorWhileChecking(benchmark::State& state) {
     Screens screens;
     shell::Program& program = *screens.program;
-    program.programState = shell::kStateEditor;
+    program.showScreen(shell::kStateEditor);
     platform::Random random(2);
     game::tlevel& level = program.levelData.workingLevel;
     level.grid.assign(16, std::vector<game::CellCode>(12, game::EMPTY));

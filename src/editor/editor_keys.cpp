@@ -104,7 +104,7 @@ void LevelEditor::swapWithNeighbour(int direction) {
     const int from = current();
     const int to = support::wrapIndex(from + direction, levelCount());
     context_.levelData.levels.swap(from, to);
-    context_.levelIndex = to;
+    session().setCurrent(to);
     session().changed();
 }
 
@@ -241,7 +241,7 @@ void LevelEditor::removeLevel() {
     const int index = current();
     context_.levelData.levels.remove(index);
     if (index >= count - 1) {
-        context_.levelIndex = count - 2;
+        session().setCurrent(count - 2);
     }
     session().fetch();
     session().changed();

@@ -103,7 +103,7 @@ void LevelEditor::clickInList(int slot, bool swap) {
     if (swap) {
         context_.levelData.levels.swap(current(), index);
     }
-    context_.levelIndex = index;
+    session().setCurrent(index);
     session().fetch();
     if (swap) {
         session().changed();

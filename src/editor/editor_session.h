@@ -92,6 +92,8 @@ class EditorSession final : public game::EditorMarks {
     const game::tlevel& working() const;
     game::tlevel& entry();
     int current() const;
+    // The list entry the editor shows from now on; what is loaded stays as it is.
+    void setCurrent(int index) { context_.levelIndex = index; }
     int levelCount() const;
     // The list entry at current becomes a copy of the working level.
     void store();

@@ -82,7 +82,7 @@ void LevelEditor::draw(platform::Graphics& graphics) const {
     drawThumbnail(graphics, data.clipboardLevel, kClipboardX, 160 + font.lineHeight);
 
     const int count = std::min(context_.levelListLength, data.levels.count());
-    const int current = data.levels.clampIndex(context_.levelIndex);
+    const int current = this->current();
     const int lx = listX();
     const int labelX = lx + 10 + kThumbCellWidth * width;
     for (int i = 0; i < count; ++i) {

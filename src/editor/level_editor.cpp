@@ -14,9 +14,7 @@ LevelEditor::LevelEditor(const EditorContext& context) : context_(context) {}
 
 LevelEditor::~LevelEditor() = default;
 
-void LevelEditor::followProgramState() {
-    session().screenChanged();
-    const bool editing = context_.programState == game::kStateEditor;
+void LevelEditor::showModeInMenu(bool editing) {
     support::MenuBar& menu = context_.menuBar;
     menu.setItemState(game::kCommandEditorMode, editing ? support::kItemChecked : 0);
     for (int tag = game::kCommandClearBlocks; tag <= game::kCommandResetHighscores; ++tag) {

@@ -37,15 +37,12 @@ namespace editor {
 struct EditorContext {
     EditorSession& session;
     game::LevelData& levelData;
-    // The play state's current level index.
-    int& levelIndex;
     support::InputState& input;
     const game::Options& options;
     support::MenuBar& menuBar;
     platform::Random& random;
     const game::Texts& texts;
     const game::BoardGeometry& geometry;
-    const game::ProgramState& programState;
     const int& canvasWidth;
     const int& canvasHeight;
     // Slots of the level list beside the board.
@@ -68,10 +65,9 @@ class LevelEditor {
     LevelEditor(const LevelEditor&) = delete;
     LevelEditor& operator=(const LevelEditor&) = delete;
 
-    // The program state changed, into the editor or out of it: the session ends what it
-    // had under way, and the editor's menu items follow (item 8 checked and items 9 to 12
-    // enabled in the editor, the opposite elsewhere).
-    void followProgramState();
+    // The editor's menu items: item 8 checked and items 9 to 12 enabled while editing, the
+    // opposite elsewhere.
+    void showModeInMenu(bool editing);
     // In path mode, raises the block under the piece after an arrow-key move.
     void pathStep();
     // Every event that is not a paint request while the editor is the current screen.

@@ -215,7 +215,7 @@ void GameState::countDownTime() {
 void GameState::finishGameOver() {
     context_.levelData.loadLevel(working(), entry());
     phase = kPhasePlaying;
-    context_.programState = kStateHighscores;
+    context_.screens.showScreen(kStateHighscores);
     context_.gameOverSink.gameOver(score);
     context_.queue.removeAll(platform::kEventKeyChar);
 }

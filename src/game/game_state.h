@@ -6,7 +6,7 @@
 #include "game/movement_keys.h"
 #include "game/play_rules.h"
 #include "game/play_settings.h"
-#include "game/program_state.h"
+#include "game/screen.h"
 
 #include "platform/event.h"
 
@@ -41,7 +41,8 @@ struct PlayContext {
     const PlaySettings& settings;
     const MovementKeys& movementKeys;
     const BoardGeometry& geometry;
-    ProgramState& programState;
+    // The highscores follow a game over.
+    ScreenSwitch& screens;
     GameOverSink& gameOverSink;
 };
 

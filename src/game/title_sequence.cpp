@@ -197,10 +197,7 @@ void TitleSequence::drawCentred(platform::Graphics& graphics, const std::string&
 void TitleSequence::showUntilHandOver(platform::Graphics& graphics, int width) {
     const int rate = frameTimer_ != nullptr ? frameTimer_->rate : kDefaultFrameRate;
     if (stageFrames > kShowSeconds * rate) {
-        context_.programState = kStateHighscores;
-        if (context_.startHighscoreScreen) {
-            context_.startHighscoreScreen();
-        }
+        context_.screens.showScreen(kStateHighscores);
     }
     drawSubtitle(graphics, width);
     drawTitleText(graphics, width);
@@ -245,6 +242,16 @@ void TitleSequence::drawTitleText(platform::Graphics& graphics, int width) const
     for (std::size_t row = 0; row < lines.size(); ++row) {
         drawCentred(graphics, lines[row], width >> 1, static_cast<int>(row));
     }
+}
+
+void TitleSequence::handleInput() {
+    handleKeys();
+    handleMouse();
+}
+
+void TitleSequence::draw(platform::Graphics& graphics, int width, int height) {
+    drawTitle(graphics, width);
+    drawFooter(graphics, width, height);
 }
 
 void TitleSequence::handleKeys() {

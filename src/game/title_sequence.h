@@ -5,11 +5,11 @@
 #include "game/game_images.h"
 #include "game/movement_keys.h"
 #include "game/program_state.h"
+#include "game/screen.h"
 #include "game/text_table.h"
 
 #include "platform/event.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,12 +41,11 @@ struct TitleContext {
     platform::EventQueue& queue;
     platform::EventSource menuSource;
     const BoardGeometry& geometry;
-    ProgramState& programState;
-    // Called once the text has stood long enough; programState is already the highscores.
-    std::function<void()> startHighscoreScreen;
+    // The highscores take over once the text has stood long enough.
+    ScreenSwitch& screens;
 };
 
-class TitleSequence {
+class TitleSequence final : public Screen {
   public:
     // Ticks a third of the first word takes to fly in, and the pauses before the second
     // word and before the typing.
@@ -65,6 +64,14 @@ class TitleSequence {
     void setFrameTimer(const support::RateTimer& timer);
 
     void restart();
+
+    // The screen: entered, it starts again from the logo's flight.
+    void enter() override { restart(); }
+    void handleInput() override;
+    void afterEvent(const platform::Event& event) override { countTick(event); }
+    void draw(platform::Graphics& graphics, int width, int height) override;
+    OptionalText helpText() const override { return OptionalText::HelpTitle; }
+
     // The whole title screen for one frame; also moves the sequence on.
     void drawTitle(platform::Graphics& graphics, int width);
     // The key line at the bottom of the title, highscore and key-binding screens.

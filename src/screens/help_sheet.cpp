@@ -2,7 +2,9 @@
 #include "screens/help_sheet.h"
 
 #include "platform/graphics/graphics.h"
+#include "platform/key_codes.h"
 #include "support/image_font.h"
+#include "support/input_state.h"
 
 #include <algorithm>
 #include <sstream>
@@ -133,15 +135,43 @@ SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetL
     return layout;
 }
 
-void HelpSheet::layOut(const SheetKey& key, const support::ImageFont& font,
-                       const std::string& sheet, const std::string& closing) {
-    layout_ = layoutSheet(font, parseSheet(sheet), closing, key.canvasWidth, key.canvasHeight);
+void HelpSheet::enter() {
+    shown_ = true;
+    context_.input.repeatKey = 0;
+}
+
+void HelpSheet::leave() {
+    shown_ = false;
+    context_.input.repeatKey = 0;
+}
+
+void HelpSheet::handleInput() {
+    const support::InputState& input = context_.input;
+    if (input.keyDown == platform::kKeyEscape || input.buttonsReleased != 0) {
+        shown_ = false;
+    }
+}
+
+void HelpSheet::draw(platform::Graphics& graphics, int width, int height) {
+    const game::OptionalText screen = context_.under->helpText();
+    const SheetKey key{static_cast<int>(screen), context_.language, width, height};
+    if (!laidOutFor(key)) {
+        const game::Texts& texts = context_.texts;
+        layOut(key, texts[screen] + "\n" + texts[helpText()], texts[game::OptionalText::HelpClose]);
+    }
+    drawSheet(graphics);
+}
+
+void HelpSheet::layOut(const SheetKey& key, const std::string& sheet, const std::string& closing) {
+    layout_ =
+        layoutSheet(context_.font, parseSheet(sheet), closing, key.canvasWidth, key.canvasHeight);
     closing_ = closing;
     key_ = key;
     ++layouts_;
 }
 
-void HelpSheet::draw(platform::Graphics& graphics, const support::ImageFont& font) const {
+void HelpSheet::drawSheet(platform::Graphics& graphics) const {
+    const support::ImageFont& font = context_.font;
     if (!key_) {
         return;
     }

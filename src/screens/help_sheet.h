@@ -1,6 +1,9 @@
 // The sheet of keys and mouse actions over the dimmed screen: F9 on every screen.
 #pragma once
 
+#include "game/screen.h"
+#include "game/text_table.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -12,7 +15,8 @@ class Graphics;
 
 namespace support {
 class ImageFont;
-}
+class InputState;
+} // namespace support
 
 namespace screens {
 
@@ -58,19 +62,46 @@ struct SheetKey {
     bool operator==(const SheetKey&) const = default;
 };
 
-class HelpSheet {
-  public:
-    bool shown = false;
+// What the sheet reads without owning it; everything outlives the sheet.
+struct HelpSheetContext {
+    const support::ImageFont& font;
+    const game::Texts& texts;
+    support::InputState& input;
+    // The language shown; another one lays the sheet out again.
+    const int& language;
+    // The screen the sheet lies over, which names the sheet's first part.
+    game::Screen* const& under;
+};
 
-    bool laidOutFor(const SheetKey& key) const { return key_ && *key_ == key; }
-    void layOut(const SheetKey& key, const support::ImageFont& font, const std::string& sheet,
-                const std::string& closing);
-    // The sheet as last laid out.
-    void draw(platform::Graphics& graphics, const support::ImageFont& font) const;
+// The sheet lies over the current screen, takes every key and click while shown, and leaves
+// the screen under it standing still.
+class HelpSheet final : public game::Screen {
+  public:
+    explicit HelpSheet(const HelpSheetContext& context) : context_(context) {}
+
+    bool shown() const { return shown_; }
+    // F9 opens and closes it; a key held then does not go on repeating under it or after it.
+    void enter() override;
+    void leave() override;
+    // Escape and a click close it, the click as the button comes up, so that no part of it
+    // reaches the screen.
+    void handleInput() override;
+    // Laid out again only for another screen, language or canvas size.
+    void draw(platform::Graphics& graphics, int width, int height) override;
+    // The lines for every screen, after the current screen's own.
+    game::OptionalText helpText() const override { return game::OptionalText::HelpCommon; }
+
     // Layouts made so far.
     int layouts() const { return layouts_; }
 
   private:
+    bool laidOutFor(const SheetKey& key) const { return key_ && *key_ == key; }
+    void layOut(const SheetKey& key, const std::string& sheet, const std::string& closing);
+    // The sheet as last laid out.
+    void drawSheet(platform::Graphics& graphics) const;
+
+    HelpSheetContext context_;
+    bool shown_ = false;
     std::optional<SheetKey> key_;
     SheetLayout layout_;
     std::string closing_;

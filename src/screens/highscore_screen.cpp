@@ -1,9 +1,12 @@
-// The highscore table on screen: heading, ten rows, the last score and the name cursor.
+// The highscore screen: heading, ten rows, the last score and the name cursor, the name
+// entry's keys, and the title's keys once no name is typed.
 #include "screens/highscore_screen.h"
 
 #include "game/play_view.h"
+#include "game/title_sequence.h"
 #include "platform/graphics/graphics.h"
 #include "support/image_font.h"
+#include "support/input_state.h"
 
 #include <string>
 
@@ -41,7 +44,7 @@ void HighscoreScreen::drawCursor(platform::Graphics& graphics, int centre) const
     font.drawText(graphics, "_", centre + 2 * font.maxGlyphWidth + typed, rowY(entry_.entryIndex));
 }
 
-bool HighscoreScreen::draw(platform::Graphics& graphics, int width) {
+bool HighscoreScreen::drawTable(platform::Graphics& graphics, int width) {
     const support::ImageFont& font = context_.font;
     const int centre = static_cast<int>(static_cast<unsigned>(width) >> 1);
     context_.playView.drawSetTitle(graphics);
@@ -63,6 +66,32 @@ bool HighscoreScreen::draw(platform::Graphics& graphics, int width) {
         drawCursor(graphics, centre);
     }
     return timeUp;
+}
+
+void HighscoreScreen::handleInput() {
+    switch (entry_.handleKey(context_.input, context_.highscores)) {
+    case EntryKeyResult::NotEntering:
+        context_.title.handleInput();
+        break;
+    case EntryKeyResult::NameEntered:
+        context_.writeTable();
+        break;
+    case EntryKeyResult::Editing:
+        break;
+    }
+}
+
+void HighscoreScreen::afterEvent(const platform::Event& /*event*/) {
+    context_.input.postRepeat(context_.repeatSource);
+}
+
+void HighscoreScreen::draw(platform::Graphics& graphics, int width, int height) {
+    if (drawTable(graphics, width)) {
+        // Nobody is playing: back to the title, which hands over here again later.
+        context_.screens.showScreen(game::kStateTitle);
+    }
+    context_.playView.drawCorner(graphics);
+    context_.title.drawFooter(graphics, width, height);
 }
 
 } // namespace screens

@@ -76,7 +76,13 @@ int KeyBindingsScreen::rowY(int action) const {
     return action * context_.font.lineHeight + kFirstRowY;
 }
 
-void KeyBindingsScreen::draw(platform::Graphics& graphics, int width) const {
+void KeyBindingsScreen::draw(platform::Graphics& graphics, int width, int height) {
+    drawBindings(graphics, width);
+    context_.playView.drawCorner(graphics);
+    context_.title.drawFooter(graphics, width, height);
+}
+
+void KeyBindingsScreen::drawBindings(platform::Graphics& graphics, int width) const {
     const support::ImageFont& font = context_.font;
     context_.playView.drawSetTitle(graphics);
     const std::string& heading = context_.texts[game::kTextKeyBindingsHeading];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/movement_keys.h"
+#include "game/screen.h"
 #include "game/text_table.h"
 
 #include <array>
@@ -28,13 +29,14 @@ struct KeyBindingsContext {
     const game::Texts& texts;
     const support::InputState& input;
     game::MovementKeys& movementKeys;
-    // The level set's name at the top.
-    const game::PlayView& playView;
-    // Once all four keys are in, keys and clicks work as on the title screen.
+    // The level set's name at the top, the logo in the corner.
+    game::PlayView& playView;
+    // Once all four keys are in, keys and clicks work as on the title screen, whose footer
+    // shows here.
     game::TitleSequence& title;
 };
 
-class KeyBindingsScreen {
+class KeyBindingsScreen final : public game::Screen {
   public:
     static constexpr int kKeyCount = 256;
     static constexpr int kActionCount = 4;
@@ -47,11 +49,14 @@ class KeyBindingsScreen {
     void rebuildNames();
     // Starts over at the first action.
     void beginAssign();
-    // The screen on a canvas of this width.
-    void draw(platform::Graphics& graphics, int width) const;
+
+    // Every way in starts over at the first action.
+    void enter() override { beginAssign(); }
     // After the input state has taken in an event: the next key with a name is the next
     // action's; the fourth one replaces all four bindings at once.
-    void handleInput();
+    void handleInput() override;
+    void draw(platform::Graphics& graphics, int width, int height) override;
+    game::OptionalText helpText() const override { return game::OptionalText::HelpKeyBindings; }
 
     // The name of a key code; empty for keys that cannot be bound (and codes beyond 255).
     const std::string& nameOf(int key) const;
@@ -64,6 +69,8 @@ class KeyBindingsScreen {
     int keyNameWidth = 0;
 
   private:
+    // The bindings and the prompt on a canvas of this width.
+    void drawBindings(platform::Graphics& graphics, int width) const;
     int widestOf(const auto& texts) const;
     int rowY(int action) const;
 

@@ -108,7 +108,7 @@ void Commands::dispatch(int tag) {
         setCanvasSize(800, 600);
         break;
     case kCommandQuit:
-        context_.programState = kStateQuit;
+        context_.screens.showScreen(kStateQuit);
         break;
     default:
         break;
@@ -145,15 +145,13 @@ void Commands::newGame() {
         if (context_.programState == kStateTitle) {
             context_.session.startNewSet(!context_.session.modified());
         }
-        context_.programState = kStatePlaying;
         context_.play.newGame();
-        pauseAtStartIfWanted();
+        pauseAtStartIfWanted(kStatePlaying);
+        context_.screens.showScreen(kStatePlaying);
     } else {
         // F1 during a game leaves it for the title; the play state stays as it is.
-        context_.programState = kStateTitle;
-        context_.restartTitle();
+        context_.screens.showScreen(kStateTitle);
     }
-    context_.editor.followProgramState();
     startCurrentLevel();
 }
 
@@ -318,12 +316,11 @@ void Commands::startNewSet(bool saved) {
     data.copyLevel(data.workingLevel, data.levels[0]);
     context_.session.startNewSet(saved);
     context_.play.newGame();
-    pauseAtStartIfWanted();
+    pauseAtStartIfWanted(context_.programState);
 }
 
-void Commands::pauseAtStartIfWanted() {
-    if (context_.options.isOn(game::kOptionPauseAtLevelStart) &&
-        context_.programState != kStateEditor) {
+void Commands::pauseAtStartIfWanted(game::ProgramState screen) {
+    if (context_.options.isOn(game::kOptionPauseAtLevelStart) && screen != kStateEditor) {
         context_.play.phase = game::kPhasePaused;
     }
 }
@@ -357,15 +354,13 @@ void Commands::showHighscores() {
     if (!confirmEndGame()) {
         return;
     }
-    context_.resetHighscoreScreen();
-    context_.programState = kStateHighscores;
-    context_.editor.followProgramState();
+    context_.screens.showScreen(kStateHighscores);
 }
 
 void Commands::toggleEditor() {
     if (!confirmEndGame()) {
-        // The menu already flipped the mark; put it back to match the state.
-        context_.editor.followProgramState();
+        // The menu already flipped the mark; put it back to match the screen.
+        context_.editor.showModeInMenu(context_.programState == kStateEditor);
         return;
     }
     game::GameState& play = context_.play;
@@ -376,8 +371,7 @@ void Commands::toggleEditor() {
     if (from == kStateEditor) {
         // Play the edited level: it goes back into the list and the piece to its start.
         play.levelIndex = index;
-        context_.programState = kStatePlaying;
-        context_.editor.followProgramState();
+        context_.screens.showScreen(kStatePlaying);
         data.workingLevel.recount(context_.options);
         data.loadLevel(data.levels[data.levels.clampIndex(index)], data.workingLevel);
         return;
@@ -385,8 +379,7 @@ void Commands::toggleEditor() {
     if (from == kStatePlaying) {
         play.levelIndex = index;
     }
-    context_.programState = kStateEditor;
-    context_.editor.followProgramState();
+    context_.screens.showScreen(kStateEditor);
     startCurrentLevel();
 }
 
@@ -427,9 +420,7 @@ void Commands::assignKeys() {
     if (!confirmEndGame()) {
         return;
     }
-    context_.programState = kStateKeyBindings;
-    context_.beginKeyAssignment();
-    context_.editor.followProgramState();
+    context_.screens.showScreen(kStateKeyBindings);
 }
 
 std::string Commands::nextScreenshotName() {

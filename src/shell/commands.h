@@ -4,6 +4,7 @@
 #include "files/language_file.h"
 #include "files/level_set_file.h"
 #include "game/program_state.h"
+#include "game/screen.h"
 #include "game/text_table.h"
 
 #include <functional>
@@ -34,7 +35,9 @@ namespace shell {
 // What the commands read and change without owning it; everything outlives the commands.
 struct CommandContext {
     platform::Platform& platform;
-    game::ProgramState& programState;
+    const game::ProgramState& programState;
+    // Every command that leaves the screen goes through here.
+    game::ScreenSwitch& screens;
     std::string& levelSetPath;
     std::string& podPath;
     const game::Texts& texts;
@@ -50,10 +53,6 @@ struct CommandContext {
     std::function<files::LevelSetContext()> levelSetContext;
     // Ends a name entry in progress and writes its table; run before leaving the table.
     std::function<void()> finishNameEntry;
-    // The screens that a command starts afresh.
-    std::function<void()> restartTitle;
-    std::function<void()> resetHighscoreScreen;
-    std::function<void()> beginKeyAssignment;
     // A text of the current language beyond the table; "%1" in it becomes path.
     std::function<std::string(files::OptionalEntry entry, const std::string& path)> message;
 };
@@ -103,8 +102,9 @@ class Commands {
     // After a level set was loaded or imported: level 1, a new game, a new undo history;
     // saved says whether the set is a file on disk as it stands.
     void startNewSet(bool saved);
-    // A new game pauses at its start while that option is on, unless the editor is open.
-    void pauseAtStartIfWanted();
+    // A new game pauses at its start while that option is on, unless it starts in the
+    // editor.
+    void pauseAtStartIfWanted(game::ProgramState screen);
     // The file requester with the texts of the table; the empty string when cancelled, and
     // after telling the player so when the name chosen cannot be used.
     std::string requestFile(int title, int filter, bool save, const std::string& startPath,

@@ -46,7 +46,7 @@ int Program::run() {
     }
     do {
         iterate();
-    } while (programState != kStateQuit);
+    } while (programState_ != kStateQuit);
     return shutDown();
 }
 
@@ -94,16 +94,16 @@ bool Program::loadResources() {
 void Program::createGame() {
     movementKeys = game::kDefaultMovementKeys;
     game::resetHighscores(highscores, platform_.random());
-    gameState = std::make_unique<game::GameState>(game::PlayContext{
-        levelData, *input, *options, *resources, platform_.random(), platform_.queue(), settings,
-        movementKeys, geometry, programState, *this});
+    gameState = std::make_unique<game::GameState>(
+        game::PlayContext{levelData, *input, *options, *resources, platform_.random(),
+                          platform_.queue(), settings, movementKeys, geometry, *this, *this});
     gameState->applySettings(settings);
     editorSession = std::make_unique<editor::EditorSession>(editor::SessionContext{
         levelData, gameState->levelIndex, *options, *resources, platform_.clock()});
     editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
-        *editorSession, levelData, gameState->levelIndex, *input, *options, *menuBar,
-        platform_.random(), texts, geometry, programState, mainCanvas->width, mainCanvas->height,
-        fileSettings.levelListLength, font, resources->images, blockColors,
+        *editorSession, levelData, *input, *options, *menuBar, platform_.random(), texts, geometry,
+        mainCanvas->width, mainCanvas->height, fileSettings.levelListLength, font,
+        resources->images, blockColors,
         [this](const std::string& text, platform::MessageButtons buttons) {
             return platform_.backend().messageBox(kApplicationTitle, text, buttons,
                                                   platform::MessageIcon::Information);
@@ -113,16 +113,14 @@ void Program::createGame() {
             writeTableInPlace();
         },
         platform_.clock()});
-    editor->followProgramState();
-    commands_ = std::make_unique<Commands>(
-        CommandContext{platform_, programState, levelSetPath, podPath, texts, *options, levelData,
-                       *gameState, *editor, *editorSession, highscores, *mainWindow, *mainCanvas,
-                       [this] { return levelSetContext(); }, [this] { finishNameEntry(); },
-                       [this] { restartTitle(); }, [this] { resetHighscoreScreen(); },
-                       [this] { beginKeyAssignment(); },
-                       [this](files::OptionalEntry entry, const std::string& path) {
-                           return languages->withPath(entry, path);
-                       }});
+    editor->showModeInMenu(false);
+    commands_ = std::make_unique<Commands>(CommandContext{
+        platform_, programState_, *this, levelSetPath, podPath, texts, *options, levelData,
+        *gameState, *editor, *editorSession, highscores, *mainWindow, *mainCanvas,
+        [this] { return levelSetContext(); }, [this] { finishNameEntry(); },
+        [this](files::OptionalEntry entry, const std::string& path) {
+            return languages->withPath(entry, path);
+        }});
 }
 
 void Program::createViews() {
@@ -130,20 +128,53 @@ void Program::createViews() {
         std::make_unique<game::Backdrop>(resources->images, viewSettings, platform_.random());
     playView = std::make_unique<game::PlayView>(
         game::PlayViewContext{font, resources->images, *gameState, levelData, texts, geometry,
-                              levelSetPath, *editorSession, programState});
-    highscoreScreen = std::make_unique<screens::HighscoreScreen>(
-        screens::HighscoreScreenContext{font, texts, highscores, *playView, *editorSession},
-        highscoreEntry);
+                              levelSetPath, *editorSession, programState_});
     levelData.layoutBoard = [this] { playView->layoutBoard(); };
-    title = std::make_unique<game::TitleSequence>(game::TitleContext{
-        resources->images, font, texts, *resources, *input, movementKeys, platform_.queue(),
-        &platform_.menu(), geometry, programState, [this] { resetHighscoreScreen(); }});
-    keyBindings = std::make_unique<screens::KeyBindingsScreen>(
-        screens::KeyBindingsContext{font, texts, *input, movementKeys, *playView, *title});
-    keyBindings->beginAssign();
+    title = std::make_unique<game::TitleSequence>(
+        game::TitleContext{resources->images, font, texts, *resources, *input, movementKeys,
+                           platform_.queue(), &platform_.menu(), geometry, *this});
+    createScreens();
     followCanvasSize();
     backdrop->placeMoon();
     backdrop->createStars(viewSettings.stars);
+}
+
+void Program::createScreens() {
+    const platform::EventSource canvas = mainCanvas->gadget;
+    playScreen = std::make_unique<game::PlayScreen>(*gameState, *playView, *input, canvas);
+    editorScreen =
+        std::make_unique<editor::EditorScreen>(*editor, *editorSession, *playView, *input, canvas);
+    highscoreScreen = std::make_unique<screens::HighscoreScreen>(
+        screens::HighscoreScreenContext{font, texts, highscores, *playView, *editorSession, *input,
+                                        canvas, *title, *this, [this] { writeTableInPlace(); },
+                                        [this] { finishNameEntry(); }},
+        highscoreEntry);
+    keyBindings = std::make_unique<screens::KeyBindingsScreen>(
+        screens::KeyBindingsContext{font, texts, *input, movementKeys, *playView, *title});
+    keyBindings->beginAssign();
+    screens_[kStateQuit] = &quitScreen_;
+    screens_[kStateTitle] = title.get();
+    screens_[kStateEditor] = editorScreen.get();
+    screens_[kStatePlaying] = playScreen.get();
+    screens_[kStateHighscores] = highscoreScreen.get();
+    screens_[kStateKeyBindings] = keyBindings.get();
+    screen_ = screens_[programState_];
+}
+
+void Program::createHelpSheet() {
+    helpSheet = std::make_unique<screens::HelpSheet>(
+        screens::HelpSheetContext{font, texts, *input, languages->currentLanguage, screen_});
+}
+
+void Program::showScreen(ProgramState state) {
+    game::Screen* const next = screens_[state];
+    if (next != screen_) {
+        game::Screen* const last = screen_;
+        programState_ = state;
+        screen_ = next;
+        last->leave();
+    }
+    next->enter();
 }
 
 void Program::followCanvasSize() {
@@ -269,6 +300,7 @@ bool Program::startUp() {
         return false;
     }
     createHelpMenu();
+    createHelpSheet();
     if (!restorePreviousRun()) {
         chooseFirstLanguage();
     }
@@ -277,7 +309,7 @@ bool Program::startUp() {
     }
     const int index = levelData.levels.clampIndex(gameState->levelIndex);
     levelData.loadLevel(levelData.workingLevel, levelData.levels[index]);
-    title->restart();
+    screen_->enter();
     mainWindow->showWindow();
     mainWindow->activateFocus();
     createTimers();
@@ -292,14 +324,6 @@ void Program::gameOver(int score) {
     highscoreEntry.resetScreen();
 }
 
-void Program::paintHighscores(platform::Graphics& graphics) {
-    if (highscoreScreen->draw(graphics, mainCanvas->width)) {
-        // Nobody is playing: back to the title, which hands over here again later.
-        programState = kStateTitle;
-        title->restart();
-    }
-}
-
 void Program::finishNameEntry() {
     if (highscoreEntry.finishEntry(highscores)) {
         writeTableInPlace();
@@ -307,8 +331,8 @@ void Program::finishNameEntry() {
 }
 
 void Program::holdBackQuitKey() {
-    const bool typing = programState == kStateHighscores && highscoreEntry.entering();
-    platform_.hotKeys().holdBack(platform::kKeyEscape, 0, typing || helpSheet.shown);
+    const bool typing = programState_ == kStateHighscores && highscoreEntry.entering();
+    platform_.hotKeys().holdBack(platform::kKeyEscape, 0, typing || helpSheet->shown());
 }
 
 void Program::createHelpMenu() {
@@ -319,7 +343,7 @@ void Program::createHelpMenu() {
 }
 
 bool Program::heldBackByHelp(const platform::Event& event) const {
-    if (!helpSheet.shown || event.kind != platform::kEventMenuAction) {
+    if (!helpSheet->shown() || event.kind != platform::kEventMenuAction) {
         return false;
     }
     // The sheet's own commands act, and a screenshot takes the sheet along.
@@ -328,15 +352,10 @@ bool Program::heldBackByHelp(const platform::Event& event) const {
 }
 
 void Program::toggleHelp() {
-    helpSheet.shown = !helpSheet.shown;
-    // A key held when the sheet opens does not go on repeating under it or after it.
-    input->repeatKey = 0;
-}
-
-void Program::handleHelpInput() {
-    // A click closes it as the button comes up, so no part of the click reaches the screen.
-    if (input->keyDown == platform::kKeyEscape || input->buttonsReleased != 0) {
-        helpSheet.shown = false;
+    if (helpSheet->shown()) {
+        helpSheet->leave();
+    } else {
+        helpSheet->enter();
     }
 }
 
@@ -347,152 +366,35 @@ void Program::showAbout() {
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
-std::string Program::helpText() const {
-    using game::OptionalText;
-    OptionalText screen = OptionalText::HelpTitle;
-    switch (programState) {
-    case kStatePlaying:
-        screen = OptionalText::HelpPlay;
-        break;
-    case kStateEditor:
-        screen = OptionalText::HelpEditor;
-        break;
-    case kStateHighscores:
-        screen = OptionalText::HelpHighscores;
-        break;
-    case kStateKeyBindings:
-        screen = OptionalText::HelpKeyBindings;
-        break;
-    default:
-        break;
-    }
-    return texts[screen] + "\n" + texts[OptionalText::HelpCommon];
-}
-
-void Program::handleHighscoreInput() {
-    switch (highscoreEntry.handleKey(*input, highscores)) {
-    case screens::EntryKeyResult::NotEntering:
-        title->handleKeys();
-        title->handleMouse();
-        break;
-    case screens::EntryKeyResult::NameEntered:
-        writeTableInPlace();
-        break;
-    case screens::EntryKeyResult::Editing:
-        break;
-    }
-}
-
-void Program::paintScreen() {
-    platform::Graphics& graphics = mainCanvas->graphics();
-    const int width = mainCanvas->width;
-    const int height = mainCanvas->height;
-    switch (programState) {
-    case kStateTitle:
-        title->drawTitle(graphics, width);
-        title->drawFooter(graphics, width, height);
-        break;
-    case kStateEditor:
-        editor->draw(graphics);
-        playView->draw(graphics);
-        editor->drawCheckLine(graphics);
-        playView->drawCorner(graphics);
-        break;
-    case kStatePlaying:
-        playView->draw(graphics);
-        playView->drawCorner(graphics);
-        break;
-    case kStateHighscores:
-        paintHighscores(graphics);
-        playView->drawCorner(graphics);
-        title->drawFooter(graphics, width, height);
-        break;
-    case kStateKeyBindings:
-        keyBindings->draw(graphics, width);
-        playView->drawCorner(graphics);
-        title->drawFooter(graphics, width, height);
-        break;
-    default:
-        break;
-    }
-}
-
 void Program::paintFrame() {
-    if (programState != paintedState) {
+    if (programState_ != paintedState_) {
         // Another screen: nothing of the last frame is kept.
         mainCanvas->drawNextWhole(platform::WholeReason::ScreenChange);
-        paintedState = programState;
+        paintedState_ = programState_;
     }
     mainCanvas->drawFrame([this](platform::Graphics& graphics) {
+        const int width = mainCanvas->width;
+        const int height = mainCanvas->height;
         graphics.clear();
         backdrop->drawBackdrop(graphics);
-        paintScreen();
+        screen_->draw(graphics, width, height);
         backdrop->drawPlayFrame(graphics);
         backdrop->drawMakerLogo(graphics);
-        if (helpSheet.shown) {
-            drawHelpSheet(graphics);
+        if (helpSheet->shown()) {
+            helpSheet->draw(graphics, width, height);
         }
     });
 }
 
-void Program::drawHelpSheet(platform::Graphics& graphics) {
-    const screens::SheetKey key{static_cast<int>(programState), languages->currentLanguage,
-                                mainCanvas->width, mainCanvas->height};
-    if (!helpSheet.laidOutFor(key)) {
-        helpSheet.layOut(key, font, helpText(), texts[game::OptionalText::HelpClose]);
-    }
-    helpSheet.draw(graphics, font);
-}
-
-void Program::handleScreenInput() {
-    switch (programState) {
-    case kStateTitle:
-        title->handleKeys();
-        title->handleMouse();
-        break;
-    case kStateKeyBindings:
-        keyBindings->handleInput();
-        break;
-    case kStateHighscores:
-        handleHighscoreInput();
-        break;
-    case kStateEditor:
-        editor->handleInput();
-        break;
-    case kStatePlaying:
-        gameState->handleInput();
-        break;
-    default:
-        break;
-    }
-}
-
-void Program::afterEvent() {
-    switch (programState) {
-    case kStateTitle:
-        title->countTick(library.currentEvent());
-        break;
-    case kStateEditor:
-        input->postRepeat(mainCanvas->gadget);
-        editor->animate();
-        break;
-    case kStateHighscores:
-        input->postRepeat(mainCanvas->gadget);
-        break;
-    case kStatePlaying:
-        input->postRepeat(mainCanvas->gadget);
-        gameState->handleEvent(library.currentEvent());
-        break;
-    default:
-        break;
-    }
+game::Screen& Program::inputScreen() {
+    return helpSheet->shown() ? static_cast<game::Screen&>(*helpSheet) : *screen_;
 }
 
 void Program::handleWindowEvent(int kind) {
     switch (kind) {
     case platform::kEventWindowClose:
         finishNameEntry();
-        programState = kStateQuit;
+        showScreen(kStateQuit);
         break;
     case platform::kEventWindowActivate:
         mainWindow->activateFocus();
@@ -527,16 +429,10 @@ void Program::iterate() {
         paintFrame();
     } else {
         input->update();
-        if (helpSheet.shown) {
-            handleHelpInput();
-        } else {
-            handleScreenInput();
-        }
+        inputScreen().handleInput();
     }
-    if (!helpSheet.shown) {
-        // Under the sheet the screen stands still: the level clock among it.
-        afterEvent();
-    }
+    // Under the sheet the screen stands still: the level clock among it.
+    inputScreen().afterEvent(library.currentEvent());
     // Under the sheet a command is not even taken in: an option's mark would flip.
     const int tag = heldBackByHelp(library.currentEvent()) ? 0 : menuBar->pollCommand();
     interruptEditor(tag);
@@ -549,17 +445,11 @@ void Program::iterate() {
     if (tag >= kFirstLanguageTag) {
         switchLanguage(tag - kFirstLanguageTag);
     }
-    if (programState == kStateEditor) {
-        editor->handleMenuCommand(tag);
-    }
+    screen_->handleCommand(tag);
     handleWindowEvent(mainWindow->filterEvent());
-    if (platform_.terminationRequested() && programState != kStateQuit) {
+    if (platform_.terminationRequested() && programState_ != kStateQuit) {
         // The close it posted may have found the queue full.
         handleWindowEvent(platform::kEventWindowClose);
-    }
-    if (programState != kStateHighscores) {
-        // Whatever left the screen, the name typed so far is kept.
-        finishNameEntry();
     }
     holdBackQuitKey();
 }

@@ -1,6 +1,7 @@
 // The program object: every long-lived object, the start-up, the main loop and the shutdown.
 #pragma once
 
+#include "editor/editor_screen.h"
 #include "editor/level_editor.h"
 #include "files/configuration_file.h"
 #include "files/language_settings.h"
@@ -16,9 +17,11 @@
 #include "game/level_data.h"
 #include "game/menu_options.h"
 #include "game/movement_keys.h"
+#include "game/play_screen.h"
 #include "game/play_settings.h"
 #include "game/play_view.h"
 #include "game/program_state.h"
+#include "game/screen.h"
 #include "game/text_table.h"
 #include "game/title_sequence.h"
 #include "game/view_settings.h"
@@ -37,6 +40,7 @@
 #include "support/rate_timer.h"
 #include "support/support_library.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -48,7 +52,7 @@ using game::ProgramState;
 using enum game::ProgramState;
 using enum game::CommandTag;
 
-class Program final : private game::GameOverSink {
+class Program final : public game::ScreenSwitch, private game::GameOverSink {
   public:
     // programPath is the executable's path as the system gave it.
     Program(platform::Platform& platform, const std::string& programPath);
@@ -73,9 +77,9 @@ class Program final : private game::GameOverSink {
 
     platform::Platform& platform() { return platform_; }
 
-    ProgramState programState = kStateTitle;
-    // The screen the last frame showed.
-    ProgramState paintedState = kStateTitle;
+    // The screen shown; it changes only through showScreen.
+    ProgramState state() const { return programState_; }
+    void showScreen(ProgramState state) override;
     std::string levelSetPath = "levels\\Default.lvl";
     std::string podPath = "levels\\";
     // A level-set or pod file to open once started, as the system names it; empty for none.
@@ -107,10 +111,13 @@ class Program final : private game::GameOverSink {
     std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<game::PlayView> playView;
     std::unique_ptr<game::TitleSequence> title;
+    std::unique_ptr<game::PlayScreen> playScreen;
+    std::unique_ptr<editor::EditorScreen> editorScreen;
     std::unique_ptr<screens::HighscoreScreen> highscoreScreen;
     std::unique_ptr<screens::KeyBindingsScreen> keyBindings;
     std::unique_ptr<files::LanguageSettings> languages;
-    screens::HelpSheet helpSheet;
+    // Lies over the current screen while shown.
+    std::unique_ptr<screens::HelpSheet> helpSheet;
 
     // What the current level-set file held when the game last read or wrote it.
     files::LevelSetMark levelSetMark;
@@ -123,9 +130,6 @@ class Program final : private game::GameOverSink {
   private:
     void gameOver(int score) override;
 
-    // Hooks of the screens that arrive later; the commands call them.
-    void restartTitle() { title->restart(); }
-    void resetHighscoreScreen() { highscoreEntry.resetScreen(); }
     // Ends a name entry in progress as Enter would and writes the table into the level-set
     // file it belongs to; anything that leaves the table or replaces it runs this first.
     void finishNameEntry();
@@ -141,7 +145,6 @@ class Program final : private game::GameOverSink {
     void reportFailure(const std::string& text);
     // A path as the player reads it in a message: whole, with "/".
     static std::string shownPath(const std::string& programPath);
-    void beginKeyAssignment() { keyBindings->beginAssign(); }
 
     void createWindow();
     void createMenu();
@@ -149,12 +152,14 @@ class Program final : private game::GameOverSink {
     void createGame();
     void createTimers();
     void paintFrame();
-    void paintScreen();
-    void handleScreenInput();
-    void afterEvent();
+    // The help sheet while it is shown, else the current screen: it takes the input.
+    game::Screen& inputScreen();
     void handleWindowEvent(int kind);
     void followCanvasSize();
     void createViews();
+    // Every program state's screen, the current one among them.
+    void createScreens();
+    void createHelpSheet();
     void readSettings();
     void applySettings();
     bool createLanguages();
@@ -162,23 +167,15 @@ class Program final : private game::GameOverSink {
     bool restorePreviousRun();
     void chooseFirstLanguage();
     void switchLanguage(int index);
-    void handleHighscoreInput();
     // The Help menu after the Language menu; its texts come with the language.
     void createHelpMenu();
-    // The sheet takes every key and click while shown: F9 (a menu command), Escape and a
-    // click close it.
-    void handleHelpInput();
+    // F9, a menu command: the sheet opens or closes.
     void toggleHelp();
     // A menu command or hot key that the sheet holds back while it is shown.
     bool heldBackByHelp(const platform::Event& event) const;
     void showAbout();
-    // The current screen's sheet, the lines for every screen after it.
-    std::string helpText() const;
-    // Laid out again only for another screen, language or canvas size.
-    void drawHelpSheet(platform::Graphics& graphics);
     // While a name is typed, Escape ends the entry instead of quitting.
     void holdBackQuitKey();
-    void paintHighscores(platform::Graphics& graphics);
     // What the configuration file writes and reads; the set's modified mark is taken from
     // the editor's session as it stands now, and given back to it after a read.
     files::ConfigurationState configuration();
@@ -187,6 +184,19 @@ class Program final : private game::GameOverSink {
     void interruptEditor(int tag);
 
     platform::Platform& platform_;
+    ProgramState programState_ = kStateTitle;
+    // The screen the last frame showed.
+    ProgramState paintedState_ = kStateTitle;
+    // After the last event nothing is taken in or drawn any more.
+    struct QuitScreen final : game::Screen {
+        void handleInput() override {}
+        void draw(platform::Graphics& /*graphics*/, int /*width*/, int /*height*/) override {}
+        game::OptionalText helpText() const override { return game::OptionalText::HelpTitle; }
+    };
+    QuitScreen quitScreen_;
+    // Each program state's screen.
+    std::array<game::Screen*, kStateKeyBindings + 1> screens_{};
+    game::Screen* screen_ = nullptr;
     std::unique_ptr<Commands> commands_;
     bool configurationModified_ = false;
 };

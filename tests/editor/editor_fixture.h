@@ -34,7 +34,7 @@ class EditorFixture : public ProgramFixture {
 
     void openEditor() {
         command(kCommandEditorMode);
-        ASSERT_EQ(program->programState, kStateEditor);
+        ASSERT_EQ(program->state(), kStateEditor);
         program->editorSession->startNewSet(true);
     }
 

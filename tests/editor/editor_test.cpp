@@ -666,7 +666,7 @@ TEST_F(EditorTest, APodImportInTheEditorReplacesTheWorkingLevelAndMarksTheSetUns
     pod.close();
     headless->queueFile("levels\\Four.pod");
     command(kCommandImportPod);
-    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(program->state(), kStateEditor);
     EXPECT_EQ(modified(), 1);
     EXPECT_EQ(working().grid, entry(0).grid);
     EXPECT_NE(working().grid[0][0], game::STEP3);
@@ -703,7 +703,7 @@ TEST_F(EditorTest, TheLevelListLengthSetsTheListsClickArea) {
 TEST_F(EditorTest, EditorCommandsOutsideTheEditorDoNothing) {
     numberedLevels(1);
     command(kCommandNewGame);
-    ASSERT_EQ(program->programState, kStatePlaying);
+    ASSERT_EQ(program->state(), kStatePlaying);
     const auto grid = working().grid;
     for (const int tag : {kCommandClearBlocks, kCommandFillBlocks, kCommandRandomLevel}) {
         command(tag);
@@ -741,7 +741,7 @@ TEST_F(EditorTest, EditingThenPlayingHandsTheEditedLevelToPlay) {
     click(platform::kMouseLeft, cellX(4), cellY(4));
     program->levelData.piecePos = {9, 9};
     command(kCommandEditorMode);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
     EXPECT_EQ(current(), 1);
     EXPECT_EQ(piece(), (game::CellPos{4, 4}));
     EXPECT_EQ(entry(1).start, (game::CellPos{4, 4}));
@@ -749,9 +749,9 @@ TEST_F(EditorTest, EditingThenPlayingHandsTheEditedLevelToPlay) {
 
     // From the title the editor opens level 1; the title's right click opens it too.
     command(kCommandNewGame);
-    ASSERT_EQ(program->programState, kStateTitle);
+    ASSERT_EQ(program->state(), kStateTitle);
     click(platform::kMouseRight, 400, 300);
-    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(program->state(), kStateEditor);
     EXPECT_EQ(current(), 0);
     EXPECT_EQ(working().time, 100);
 }
@@ -808,7 +808,7 @@ TEST_F(EditorTest, ALevelEditedAndSavedWithF5ComesBackWithF8) {
     ASSERT_EQ(entry(0).grid[3][3], game::EMPTY);
     headless->queueFile("levels\\Mine.lvl");
     press(platform::functionKey(8));
-    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(program->state(), kStateEditor);
     EXPECT_EQ(levelCount(), 2);
     EXPECT_EQ(entry(0).grid[3][3], game::SAFE);
     EXPECT_EQ(entry(0).width(), 13);

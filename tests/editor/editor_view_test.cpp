@@ -170,7 +170,7 @@ TEST_F(EditorViewTest, TheCheckLineIsReadableOverABoardThatReachesUpToIt) {
             column.assign(column.size(), game::STEP2);
         }
         program->levelData.levels.replace({full});
-        if (program->programState != kStateEditor) {
+        if (program->state() != kStateEditor) {
             openEditor();
         }
         program->levelData.loadLevel(working(), entry(0));

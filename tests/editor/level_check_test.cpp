@@ -186,7 +186,7 @@ TEST_F(LevelCheckTest, AnAnswerGoesWithEveryChangeOfTheLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         program->levelData.levels.replace({levelOf(kSolvable, {0, 0}), levelOf(kSolvable, {0, 0})});
-        if (program->programState != kStateEditor) {
+        if (program->state() != kStateEditor) {
             openEditor();
         }
         program->gameState->levelIndex = 0;
@@ -197,7 +197,7 @@ TEST_F(LevelCheckTest, AnAnswerGoesWithEveryChangeOfTheLevel) {
         waitForAnswer();
         ASSERT_NE(program->editorSession->answer(), nullptr);
         c.change();
-        ASSERT_EQ(program->programState, kStateEditor);
+        ASSERT_EQ(program->state(), kStateEditor);
         EXPECT_EQ(program->editorSession->answer(), nullptr);
         const int time = working().time;
         press(platform::letterKey('P'));

@@ -87,7 +87,7 @@ class PlaybackInterruptTest : public EditorFixture {
         seen.levels = partsOf(program->levelData.levels.all());
         seen.working = working();
         seen.clipboard = program->levelData.clipboardLevel;
-        seen.state = program->programState;
+        seen.state = program->state();
         seen.modified = program->editorSession->modified();
         seen.undoSteps = program->editorSession->history().undoSteps();
         if (!writtenFile.empty()) {

@@ -195,7 +195,7 @@ class SwitchOverABrokenFile : public LanguageTest,
 TEST_P(SwitchOverABrokenFile, KeepsTheLanguageAndTheSession) {
     ASSERT_TRUE(program->startUp());
     command(kCommandEditorMode);
-    ASSERT_EQ(program->programState, kStateEditor);
+    ASSERT_EQ(program->state(), kStateEditor);
     program->editorSession->startNewSet(false); // an edited set, not saved
     std::filesystem::copy_file("quonstravel.lng", "shipped.lng");
     std::filesystem::remove("quonstravel.lng");
@@ -204,7 +204,7 @@ TEST_P(SwitchOverABrokenFile, KeepsTheLanguageAndTheSession) {
     }
 
     command(kEnglish);
-    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(program->state(), kStateEditor);
     ASSERT_FALSE(headless->messages().empty());
     EXPECT_EQ(headless->messages().back().text, GetParam().message);
     EXPECT_EQ(program->languages->currentLanguage, 0);

@@ -77,7 +77,7 @@ TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
     program->editorSession->startNewSet(false);
     program->highscores[0] = {9999, "Top"};
     command(kCommandNewGame);
-    ASSERT_EQ(program->programState, kStatePlaying);
+    ASSERT_EQ(program->state(), kStatePlaying);
     program->gameState->score = 300;
     headless->queueAnswer(platform::kAnswerOk); // end the running game
     headless->queueFile("levels\\Mine.pod");
@@ -102,7 +102,7 @@ TEST_F(PodTest, ExportThenImportRoundTripsTheSet) {
     EXPECT_NE(program->highscores[0].name, "Top");
     EXPECT_EQ(program->gameState->score, 0);
     EXPECT_EQ(program->gameState->levelIndex, 0);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
     EXPECT_EQ(program->levelSetPath, "levels\\Mine.lvl");
 }
 
@@ -183,7 +183,7 @@ TEST_F(PodTest, ImportWithThePauseOptionStartsPaused) {
     command(kCommandImportPod);
     EXPECT_EQ(program->gameState->phase, game::kPhasePaused);
     EXPECT_EQ(program->levelData.levels[0].blocksLeft, 144);
-    EXPECT_EQ(program->programState, kStateTitle);
+    EXPECT_EQ(program->state(), kStateTitle);
 }
 
 } // namespace

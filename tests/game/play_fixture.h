@@ -1,6 +1,7 @@
 // A play state on hand-made levels, with recorded sounds, switchable options and a fake clock.
 #pragma once
 
+#include "common/shown_screen.h"
 #include "game/cell_chars.h"
 #include "game/cell_codes.h"
 #include "game/game_over_sink.h"
@@ -150,12 +151,13 @@ class PlayFixture : public ::testing::Test {
     game::PlaySettings settings;
     game::MovementKeys keys = game::kDefaultMovementKeys;
     game::BoardGeometry geometry{33, 33, 20, 100, 50};
-    game::ProgramState programState = game::kStatePlaying;
+    test_common::ShownScreen screens{game::kStatePlaying};
+    game::ProgramState& programState = screens.state;
     RecordingSink sink;
     char gameTimerToken = 0;
     char canvasToken = 0;
     game::GameState game{game::PlayContext{data, input, options, sounds, random, platform.queue(),
-                                           settings, keys, geometry, programState, sink}};
+                                           settings, keys, geometry, screens, sink}};
 };
 
 } // namespace game_test

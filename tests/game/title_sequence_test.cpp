@@ -1,6 +1,8 @@
 // The title sequence on an 800 x 600 canvas: its timeline, typing, drawn positions and keys.
 #include "game/title_sequence.h"
 
+#include "common/shown_screen.h"
+
 #include "game/command_tags.h"
 
 #include "game/sound_player.h"
@@ -125,6 +127,10 @@ class TitleFixture : public ::testing::Test {
   protected:
     TitleFixture() {
         title.setFrameTimer(frameTimer);
+        screens.onShow = [this](game::ProgramState state) {
+            EXPECT_EQ(state, game::kStateHighscores);
+            log.emplace_back(tick, "highscores");
+        };
         // Long enough to keep the typing busy for a few hundred ticks.
         title.lines = {"Willkommen bei Quon Stravel!", "", "Lenke den Stein mit den Pfeiltasten.",
                        "Viel Erfolg!"};
@@ -181,13 +187,10 @@ class TitleFixture : public ::testing::Test {
     // Rebound to W A S D, so the arrows start a game as start keys of their own.
     game::MovementKeys movementKeys{'A', 'D', 'W', 'S'};
     game::BoardGeometry geometry{33, 33, kStatusHeight, 0, 0};
-    game::ProgramState programState = game::kStateTitle;
-    game::TitleSequence title{
-        game::TitleContext{images, font, texts, sounds, input, movementKeys, platform.queue(),
-                           &menuToken, geometry, programState, [this] {
-                               EXPECT_EQ(programState, game::kStateHighscores);
-                               log.emplace_back(tick, "highscores");
-                           }}};
+    test_common::ShownScreen screens{game::kStateTitle};
+    game::ProgramState& programState = screens.state;
+    game::TitleSequence title{game::TitleContext{images, font, texts, sounds, input, movementKeys,
+                                                 platform.queue(), &menuToken, geometry, screens}};
     platform::Image canvas{kWidth, kHeight};
     platform::Graphics graphics{canvas};
 };

@@ -17,7 +17,7 @@ class HelpSheetTest : public ProgramFixture {
         runFor(50);
     }
 
-    bool shown() const { return program->helpSheet.shown; }
+    bool shown() const { return program->helpSheet->shown(); }
 
     static int differingPixels(const platform::Image& a, const platform::Image& b) {
         int count = 0;
@@ -60,7 +60,7 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
         if (screen.tag != 0) {
             command(screen.tag);
         }
-        ASSERT_EQ(program->programState, screen.state);
+        ASSERT_EQ(program->state(), screen.state);
         for (int closer = 0; closer < 3; ++closer) {
             press(platform::functionKey(9));
             ASSERT_TRUE(shown());
@@ -69,7 +69,7 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
             press(platform::kKeySpace);
             press(platform::functionKey(4));
             press(platform::letterKey('N'), platform::kModControl);
-            EXPECT_EQ(program->programState, screen.state);
+            EXPECT_EQ(program->state(), screen.state);
             EXPECT_EQ(program->menuBar->itemState(game::kOptionSound), sound);
             EXPECT_TRUE(shown());
             switch (closer) {
@@ -84,11 +84,10 @@ TEST_F(HelpSheetTest, OpensOnEveryScreenAndClosesByF9EscapeOrAClick) {
                 break;
             }
             EXPECT_FALSE(shown());
-            EXPECT_EQ(program->programState, screen.state);
+            EXPECT_EQ(program->state(), screen.state);
         }
         // Back to the title for the next screen.
-        program->programState = kStateTitle;
-        program->editor->followProgramState();
+        program->showScreen(kStateTitle);
     }
 }
 
@@ -105,7 +104,7 @@ TEST_F(HelpSheetTest, PlayIsPausedUnderTheSheetAndAltXStillQuits) {
     EXPECT_LT(program->levelData.workingLevel.time, before);
     press(platform::functionKey(9));
     press(platform::letterKey('X'), platform::kModAlt);
-    EXPECT_EQ(program->programState, kStateQuit);
+    EXPECT_EQ(program->state(), kStateQuit);
 }
 
 // The sheet dims the screen and draws over it; closed, the frame is the screen alone.
@@ -124,7 +123,7 @@ TEST_F(HelpSheetTest, TheSheetIsDrawnOverTheScreen) {
 
 // The sheet is laid out once for a screen, a language and a canvas size, not every frame.
 TEST_F(HelpSheetTest, IsLaidOutAgainOnlyForAnotherScreenLanguageOrCanvas) {
-    const screens::HelpSheet& sheet = program->helpSheet;
+    const screens::HelpSheet& sheet = *program->helpSheet;
     press(platform::functionKey(9));
     for (int i = 0; i < 5; ++i) {
         frame();

@@ -18,7 +18,7 @@ class HighscoreScreenTest : public ProgramFixture {
         program->viewSettings.moon = 0;
         program->backdrop->createStars(0);
         command(kCommandHighscores);
-        ASSERT_EQ(program->programState, kStateHighscores);
+        ASSERT_EQ(program->state(), kStateHighscores);
     }
 };
 
@@ -53,9 +53,9 @@ TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {
     const auto cursor = at("_", nameX + font.measureText("Ze"), rowY(2));
     const auto stateIs = [this](int state) {
         return [this, state](const platform::Image&) {
-            return program->programState == state
+            return program->state() == state
                        ? ::testing::AssertionSuccess()
-                       : ::testing::AssertionFailure() << "state " << program->programState;
+                       : ::testing::AssertionFailure() << "state " << program->state();
         };
     };
     struct Case {
@@ -108,7 +108,7 @@ TEST_F(HighscoreScreenTest, EveryPartOfTheTableIsDrawnWhereItBelongs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program->programState = kStateHighscores;
+        program->showScreen(kStateHighscores);
         program->editorSession->startNewSet(true);
         program->highscoreEntry.entryRank = 0;
         program->highscoreEntry.frameCount = 0;

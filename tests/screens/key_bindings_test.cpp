@@ -26,7 +26,7 @@ class KeyBindingsTest : public ProgramFixture {
 
     void openScreen() {
         press(letterKey('K'), platform::kModControl);
-        ASSERT_EQ(program->programState, kStateKeyBindings);
+        ASSERT_EQ(program->state(), kStateKeyBindings);
     }
 
     // Pixels that are not black in a rectangle of the last frame.
@@ -59,7 +59,7 @@ TEST_P(KeyAssignment, TheFourthNamedKeyBindsAllFour) {
     }
     EXPECT_EQ(program->movementKeys, GetParam().bound);
     EXPECT_EQ(screen().assignedCount, 4);
-    EXPECT_EQ(program->programState, kStateKeyBindings);
+    EXPECT_EQ(program->state(), kStateKeyBindings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ TEST_F(KeyBindingsTest, LeavingAfterTwoKeysKeepsTheOldKeysAndComingBackStartsOve
     press('D');
     EXPECT_EQ(screen().assignedCount, 2);
     press(platform::functionKey(3)); // the highscore table
-    ASSERT_EQ(program->programState, kStateHighscores);
+    ASSERT_EQ(program->state(), kStateHighscores);
     EXPECT_EQ(program->movementKeys, game::kDefaultMovementKeys);
     openScreen();
     EXPECT_EQ(screen().assignedCount, 0);
@@ -154,7 +154,7 @@ TEST_F(KeyBindingsTest, PlayMovesWithTheNewKeysOnlyAndSpaceStartsTheGame) {
         press(key);
     }
     press(platform::kKeySpace);
-    ASSERT_EQ(program->programState, kStatePlaying);
+    ASSERT_EQ(program->state(), kStatePlaying);
     const game::CellPos start = program->levelData.piecePos;
     ASSERT_EQ(start, (game::CellPos{5, 5}));
     press(platform::kKeyRight);

@@ -21,7 +21,7 @@ class ChangedFramesTest : public ProgramFixture {
     // Runs the loop for ms and holds every frame shown to the same frame drawn whole.
     void checkFramesFor(int ms) {
         const int end = clock().millis() + ms;
-        while (clock().millis() < end && program->programState != kStateQuit && !HasFailure()) {
+        while (clock().millis() < end && program->state() != kStateQuit && !HasFailure()) {
             const int shown = headless->framesPresented();
             program->iterate();
             if (headless->framesPresented() != shown) {
@@ -93,7 +93,7 @@ TEST_F(ChangedFramesTest, PlayWithAFallATeleportAndAWormhole) {
 
 TEST_F(ChangedFramesTest, EditorWhilePainting) {
     command(kCommandEditorMode);
-    ASSERT_EQ(program->programState, kStateEditor);
+    ASSERT_EQ(program->state(), kStateEditor);
     checkFramesFor(200);
     const int y = program->mainCanvas->halfHeight;
     platform->mouseDown(platform::kMouseLeft, 300, y, 0);
@@ -108,7 +108,7 @@ TEST_F(ChangedFramesTest, EditorWhilePainting) {
 
 TEST_F(ChangedFramesTest, HighscoreTableWithItsEntry) {
     program->highscoreEntry.submitScore(99999, false, program->highscores);
-    program->programState = kStateHighscores;
+    program->showScreen(kStateHighscores);
     checkFramesFor(500);
     for (const char c : std::string("Marlek")) {
         platform->character(static_cast<unsigned char>(c), 0);
@@ -122,7 +122,7 @@ TEST_F(ChangedFramesTest, HighscoreTableWithItsEntry) {
 
 TEST_F(ChangedFramesTest, KeyBindingsScreen) {
     command(kCommandKeyBindings);
-    ASSERT_EQ(program->programState, kStateKeyBindings);
+    ASSERT_EQ(program->state(), kStateKeyBindings);
     checkFramesFor(500);
     pressChecked(platform::kKeyDown);
     pressChecked(platform::kKeyEnter);

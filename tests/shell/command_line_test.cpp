@@ -160,7 +160,7 @@ TEST_F(OpenFileTest, ADroppedFileAsksBeforeEndingAGameOrAnEditedSet) {
     const std::string set = writeLevelSet("Dropped.lvl");
     setOption(game::kOptionWarnOnEndGame, true);
     command(game::kCommandNewGame);
-    ASSERT_EQ(program->programState, kStatePlaying);
+    ASSERT_EQ(program->state(), kStatePlaying);
     const std::string endGame = program->texts[game::kTextEndGameQuestion];
     const std::string discard =
         "Der bearbeitete Levelsatz ist nicht gespeichert.\nTrotzdem ersetzen?";
@@ -188,7 +188,7 @@ TEST_F(OpenFileTest, ADroppedFileAsksBeforeEndingAGameOrAnEditedSet) {
     EXPECT_EQ(program->levelData.levels.count(), 3);
     EXPECT_EQ(program->levelSetPath, platform::chosenPath(set));
     EXPECT_FALSE(program->editorSession->modified());
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
 }
 
 } // namespace

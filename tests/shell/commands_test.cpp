@@ -35,7 +35,7 @@ class CommandsTest : public ProgramFixture {
 
     void startGame() {
         command(kCommandNewGame);
-        ASSERT_EQ(program->programState, kStatePlaying);
+        ASSERT_EQ(program->state(), kStatePlaying);
     }
 
     int questionsAsked() const { return static_cast<int>(headless->messages().size()); }
@@ -85,7 +85,7 @@ TEST_F(CommandsTest, LoadAndImportAskBeforeAnEditedSetIsReplaced) {
                           Case{"F7", kCommandImportPod, "levels\\One.pod"}}) {
         SCOPED_TRACE(c.name);
         command(kCommandEditorMode);
-        ASSERT_EQ(program->programState, kStateEditor);
+        ASSERT_EQ(program->state(), kStateEditor);
         press(platform::kKeyInsert);
         ASSERT_TRUE(program->editorSession->modified());
         const int count = program->levelData.levels.count();
@@ -103,7 +103,7 @@ TEST_F(CommandsTest, LoadAndImportAskBeforeAnEditedSetIsReplaced) {
         EXPECT_EQ(headless->messages().size(), before + 2);
         EXPECT_NE(program->levelData.levels.count(), count);
         EXPECT_EQ(program->editorSession->modified(), c.tag == kCommandImportPod);
-        if (program->programState == kStateEditor) {
+        if (program->state() == kStateEditor) {
             command(kCommandEditorMode);
         }
         // The next case starts from a set on disk.
@@ -126,17 +126,17 @@ TEST_F(CommandsTest, EndingARunningGameIsConfirmedOnlyWhilePlayingWithTheWarning
                          Case{"playing, no warning", true, false, 0, 0, kStateTitle},
                          Case{"title, warned", false, true, 0, 0, kStatePlaying}}) {
         SCOPED_TRACE(c.name);
-        program->programState = kStateTitle;
+        program->showScreen(kStateTitle);
         setOption(game::kOptionWarnOnEndGame, c.warning);
         if (c.playing) {
-            program->programState = kStatePlaying;
+            program->showScreen(kStatePlaying);
             program->gameState->newGame();
         }
         const int before = questionsAsked();
         headless->queueAnswer(c.answer);
         command(kCommandNewGame);
         EXPECT_EQ(questionsAsked() - before, c.questions);
-        EXPECT_EQ(program->programState, c.stateAfterRestartOrTitle);
+        EXPECT_EQ(program->state(), c.stateAfterRestartOrTitle);
         if (c.questions > 0) {
             const auto& box = headless->messages().back();
             EXPECT_EQ(box.text, program->texts[game::kTextEndGameQuestion]);
@@ -159,19 +159,19 @@ TEST_F(CommandsTest, CancelledRestartLeavesTheGameUntouched) {
 
     headless->queueAnswer(1);
     command(kCommandRestartLevel);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
     EXPECT_EQ(program->gameState->score, 250);
     EXPECT_EQ(program->levelData.workingLevel.time, 60);
 }
 
 TEST_F(CommandsTest, RestartOutsidePlayPostsNewGameOrEditorMode) {
     command(kCommandRestartLevel);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
 
     command(kCommandEditorMode);
-    ASSERT_EQ(program->programState, kStateEditor);
+    ASSERT_EQ(program->state(), kStateEditor);
     command(kCommandRestartLevel);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
 }
 
 TEST_F(CommandsTest, NewGameWhilePlayingReturnsToTheTitleAndThenStartsAtLevelOne) {
@@ -180,10 +180,10 @@ TEST_F(CommandsTest, NewGameWhilePlayingReturnsToTheTitleAndThenStartsAtLevelOne
     startGame();
     program->gameState->levelIndex = 2;
     command(kCommandNewGame);
-    EXPECT_EQ(program->programState, kStateTitle);
+    EXPECT_EQ(program->state(), kStateTitle);
     EXPECT_EQ(program->gameState->levelIndex, 2);
     command(kCommandNewGame);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
     EXPECT_EQ(program->gameState->levelIndex, 0);
     EXPECT_EQ(program->levelData.workingLevel.time, 60);
 }
@@ -198,20 +198,20 @@ TEST_F(CommandsTest, EditorFromTheTitleOpensLevelOneFromPlayKeepsTheLevel) {
     threeLevels();
     program->gameState->levelIndex = 2;
     command(kCommandEditorMode);
-    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(program->state(), kStateEditor);
     EXPECT_EQ(program->gameState->levelIndex, 0);
     EXPECT_EQ(option(kCommandEditorMode), support::kItemChecked);
     EXPECT_EQ(option(kCommandClearBlocks), 0);
 
     command(kCommandEditorMode); // back to play on the edited level
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
     EXPECT_EQ(option(kCommandEditorMode), 0);
     EXPECT_EQ(option(kCommandClearBlocks), support::kItemDisabled);
 
     setOption(game::kOptionWarnOnEndGame, false);
     program->gameState->levelIndex = 2;
     command(kCommandEditorMode);
-    EXPECT_EQ(program->programState, kStateEditor);
+    EXPECT_EQ(program->state(), kStateEditor);
     EXPECT_EQ(program->gameState->levelIndex, 2);
     EXPECT_EQ(program->levelData.workingLevel.time, 102);
 }
@@ -232,15 +232,15 @@ TEST_F(CommandsTest, VetoedEditorSwitchKeepsTheMenuMarkInStep) {
     startGame();
     headless->queueAnswer(0);
     command(kCommandEditorMode);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
     EXPECT_EQ(option(kCommandEditorMode), 0);
 }
 
 TEST_F(CommandsTest, HighscoreAndKeyBindingCommandsChangeTheState) {
     command(kCommandHighscores);
-    EXPECT_EQ(program->programState, kStateHighscores);
+    EXPECT_EQ(program->state(), kStateHighscores);
     command(kCommandKeyBindings);
-    EXPECT_EQ(program->programState, kStateKeyBindings);
+    EXPECT_EQ(program->state(), kStateKeyBindings);
     EXPECT_EQ(option(kCommandClearBlocks), support::kItemDisabled);
 }
 
@@ -289,7 +289,7 @@ TEST_F(CommandsTest, ControlDOutsideTheEditorDoesNothing) {
     platform->keyDown('D', platform::kModControl);
     runFor(20);
     EXPECT_EQ(level.grid[0][0], game::STEP2);
-    EXPECT_EQ(program->programState, kStateTitle);
+    EXPECT_EQ(program->state(), kStateTitle);
 }
 
 TEST_F(CommandsTest, ScreenshotsTakeTheFirstFreeNumber) {

@@ -100,7 +100,7 @@ class GoldenReplay : public ProgramFixture, public ::testing::WithParamInterface
         ASSERT_EQ(program->levelSetPath, "levels\\" + file);
         platform->keyDown(platform::functionKey(1), 0); // F1: a new game
         runFor(50);
-        ASSERT_EQ(program->programState, kStatePlaying);
+        ASSERT_EQ(program->state(), kStatePlaying);
         ASSERT_EQ(program->levelData.levels.count(), static_cast<int>(GetParam().solutions.size()));
     }
 
@@ -140,7 +140,7 @@ TEST_P(GoldenReplay, EveryLevelIsWonInTurnAndTheSetStartsAgain) {
         lives = game().lives;
     }
     EXPECT_EQ(game().lap, 1);
-    EXPECT_EQ(program->programState, kStatePlaying);
+    EXPECT_EQ(program->state(), kStatePlaying);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, GoldenReplay, ::testing::Values(kDefaultSet, kExpertSet),

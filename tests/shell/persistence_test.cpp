@@ -54,7 +54,7 @@ class PersistenceTest : public ProgramFixture {
     void startGameAndLoseWith(int score) {
         program->settings.lives = 0;
         command(kCommandNewGame);
-        ASSERT_EQ(program->programState, kStatePlaying);
+        ASSERT_EQ(program->state(), kStatePlaying);
         program->gameState->score = score;
         program->gameState->loseLife();
         ASSERT_EQ(program->gameState->phase, game::kPhaseGameOver);
@@ -82,7 +82,7 @@ class PersistenceTest : public ProgramFixture {
 
 TEST_F(PersistenceTest, AnUnsavedEditSurvivesTheNextStart) {
     command(kCommandEditorMode);
-    ASSERT_EQ(program->programState, kStateEditor);
+    ASSERT_EQ(program->state(), kStateEditor);
     game::LevelData& data = program->levelData;
     game::tlevel second;
     second.grid[5][6] = game::STEP3;
@@ -95,7 +95,7 @@ TEST_F(PersistenceTest, AnUnsavedEditSurvivesTheNextStart) {
     data.clipboardLevel.time = 33;
     platform->keyDown('X', platform::kModAlt);
     runFor(50);
-    ASSERT_EQ(program->programState, kStateQuit);
+    ASSERT_EQ(program->state(), kStateQuit);
     program->shutDown();
     ASSERT_TRUE(std::filesystem::exists("quonstravel.cfg"));
 
@@ -164,7 +164,7 @@ TEST_F(PersistenceTest, AGoodScoreIsNamedAndWrittenIntoTheLevelSetFile) {
     ASSERT_TRUE(std::filesystem::exists("levels/Mine.lvl"));
 
     startGameAndLoseWith(1000);
-    ASSERT_EQ(program->programState, kStateHighscores);
+    ASSERT_EQ(program->state(), kStateHighscores);
     EXPECT_EQ(program->highscoreEntry.entryRank, 6);
     for (const char c : std::string("Zed")) {
         typeKey(c, c);
@@ -201,7 +201,7 @@ TEST_F(PersistenceTest, EveryWayOutOfANameEntryWritesTheNameFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        program->programState = kStateTitle;
+        program->showScreen(kStateTitle);
         startGameAndLoseWith(1000);
         ASSERT_TRUE(program->highscoreEntry.entering());
         for (const char letter : std::string(c.name)) {
@@ -209,7 +209,7 @@ TEST_F(PersistenceTest, EveryWayOutOfANameEntryWritesTheNameFirst) {
         }
         c.leave();
         runFor(50);
-        EXPECT_EQ(program->programState, c.stateAfter);
+        EXPECT_EQ(program->state(), c.stateAfter);
         EXPECT_FALSE(program->highscoreEntry.entering());
         EXPECT_EQ(program->highscoreEntry.lastEntryName, c.name);
         EXPECT_EQ(tableInFile("levels\\Mine.lvl")[5].name, c.name);
@@ -252,7 +252,7 @@ TEST_F(PersistenceTest, ATableNotWrittenIntoItsFileIsToldWithThePath) {
         std::filesystem::permissions(shown, std::filesystem::perms::owner_all, none);
         headless->queueFile("levels\\Mine");
         command(kCommandSaveLevelSet);
-        program->programState = kStateTitle;
+        program->showScreen(kStateTitle);
         c.spoil();
         const auto fileBefore = std::filesystem::file_size(shown);
         std::ifstream in(shown, std::ios::binary);
@@ -344,7 +344,7 @@ TEST_F(PersistenceTest, OnlyTheEditorSavesTheWorkingLevelIntoTheSet) {
                          Case{"editor", kStateEditor, true}}) {
         SCOPED_TRACE(c.name);
         data.levels.replace({designed});
-        program->programState = kStateTitle;
+        program->showScreen(kStateTitle);
         command(c.state == kStateEditor ? kCommandEditorMode : kCommandNewGame);
         if (c.state == kStatePlaying) {
             // One step wears the first block down; the clock runs down a little.
@@ -356,7 +356,7 @@ TEST_F(PersistenceTest, OnlyTheEditorSavesTheWorkingLevelIntoTheSet) {
             data.workingLevel.grid[0][0] = game::STEP3;
             data.workingLevel.time = 17;
         }
-        program->programState = c.state;
+        program->showScreen(c.state);
         headless->queueFile("levels\\Saved");
         command(kCommandSaveLevelSet);
         ASSERT_EQ(program->levelSetPath, "levels\\Saved.lvl");
@@ -369,7 +369,7 @@ TEST_F(PersistenceTest, OnlyTheEditorSavesTheWorkingLevelIntoTheSet) {
 
 TEST_F(PersistenceTest, AFailedSaveLeavesListPathAndMarkAsTheyWere) {
     command(kCommandEditorMode);
-    ASSERT_EQ(program->programState, kStateEditor);
+    ASSERT_EQ(program->state(), kStateEditor);
     program->levelData.workingLevel.grid[4][4] = game::STEP3;
     program->editorSession->startNewSet(false);
     program->highscores[0] = {9999, "Top"};

@@ -23,7 +23,7 @@ class PlayViewTest : public ProgramFixture {
         program->viewSettings.moon = 0;
         program->backdrop->createStars(0);
         command(kCommandNewGame);
-        ASSERT_EQ(program->programState, kStatePlaying);
+        ASSERT_EQ(program->state(), kStatePlaying);
     }
 
     // Plays a level whose every cell is a red block, so nothing ends while we look.
@@ -325,7 +325,7 @@ TEST_F(PlayViewTest, FasterStarsShineBrighter) {
     };
     for (const Case c : {Case{1.0f, 242}, Case{0.525f, 127}}) {
         program->backdrop->stars = {game::tstar{300.0f, 300.0f, c.speed}};
-        program->programState = kStateHighscores; // nothing drawn at (300, 300)
+        program->showScreen(kStateHighscores); // nothing drawn at (300, 300)
         const platform::Image& image = frame();
         EXPECT_EQ(platform::pixelRed(image.pixel(300, 300)), c.brightness) << c.speed;
     }

@@ -37,7 +37,7 @@ class ProgramFixture : public ::testing::Test {
     // Runs the loop until the clock has moved on by ms or the program quits.
     void runFor(int ms) {
         const int end = clock().millis() + ms;
-        while (clock().millis() < end && program->programState != kStateQuit) {
+        while (clock().millis() < end && program->state() != kStateQuit) {
             program->iterate();
         }
     }

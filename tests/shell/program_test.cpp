@@ -39,7 +39,7 @@ TEST_F(ProgramTest, StartsWithACentredHiddenThenShownWindow) {
     EXPECT_EQ(shape.x, 112);
     EXPECT_EQ(shape.y, 74);
     EXPECT_EQ(program->mainWindow->hidden, 0);
-    EXPECT_EQ(program->programState, kStateTitle);
+    EXPECT_EQ(program->state(), kStateTitle);
     EXPECT_EQ(program->input->repeatDelay, 300);
     EXPECT_EQ(program->input->repeatRate, 50);
     EXPECT_EQ(program->frameTimer->periodMs(), 16);
@@ -141,7 +141,7 @@ TEST_F(ProgramTest, AltXEndsTheLoopWithExitCodeZero) {
         }
     });
     EXPECT_EQ(program->run(), 0);
-    EXPECT_EQ(program->programState, kStateQuit);
+    EXPECT_EQ(program->state(), kStateQuit);
     EXPECT_GE(headless->framesPresented(), 5);
 }
 
@@ -149,17 +149,17 @@ TEST_F(ProgramTest, QuitCommandAndWindowCloseEndTheLoop) {
     ASSERT_TRUE(program->startUp());
     platform->menuCommand(kCommandQuit);
     runFor(100);
-    EXPECT_EQ(program->programState, kStateQuit);
+    EXPECT_EQ(program->state(), kStateQuit);
 
-    program->programState = kStateTitle;
+    program->showScreen(kStateTitle);
     platform->keyDown(platform::kKeyEscape, 0);
     runFor(100);
-    EXPECT_EQ(program->programState, kStateQuit);
+    EXPECT_EQ(program->state(), kStateQuit);
 
-    program->programState = kStateTitle;
+    program->showScreen(kStateTitle);
     platform->windowEvent(platform::kEventWindowClose, 0, 0);
     runFor(100);
-    EXPECT_EQ(program->programState, kStateQuit);
+    EXPECT_EQ(program->state(), kStateQuit);
 }
 
 TEST_F(ProgramTest, ActivationDropsWaitingClicks) {
@@ -189,7 +189,7 @@ TEST_F(ProgramTest, AHiddenWindowShowsNoFramesWhileThePlayGoesOn) {
     program->levelData.levels.replace({level});
     platform->keyDown(platform::functionKey(1), 0);
     runFor(100);
-    ASSERT_EQ(program->programState, kStatePlaying);
+    ASSERT_EQ(program->state(), kStatePlaying);
 
     headless->setExposed(false);
     const int shown = headless->framesPresented();

@@ -79,7 +79,7 @@ TEST_F(ShutdownTest, ASignalWithADialogOpenEndsTheGameAsIfTheDialogWasCancelled)
         EXPECT_EQ(runAndSignalInDialog(c.open), 0);
         EXPECT_FALSE(gaveUp);
         EXPECT_EQ(dialogsOpened, 1);
-        EXPECT_EQ(program->programState, kStateQuit);
+        EXPECT_EQ(program->state(), kStateQuit);
         EXPECT_TRUE(std::filesystem::is_regular_file(kConfiguration));
         // Cancelled: nothing was filled, saved or loaded.
         EXPECT_EQ(program->levelData.levels[0].countBlocks(true), 0);
@@ -123,7 +123,7 @@ TEST_F(ShutdownTest, AfterASignalAConfigurationNotWrittenIsToldOnStandardError) 
     std::filesystem::create_directory(kConfiguration);
     platform->requestTermination();
     runFor(50);
-    ASSERT_EQ(program->programState, kStateQuit);
+    ASSERT_EQ(program->state(), kStateQuit);
     testing::internal::CaptureStderr();
     const int exitCode = program->shutDown();
     const std::string told = testing::internal::GetCapturedStderr();
