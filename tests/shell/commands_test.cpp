@@ -228,6 +228,32 @@ TEST_F(CommandsTest, PlayingTheEditedLevelStoresItIntoTheList) {
     EXPECT_EQ(program->levelData.workingLevel.blocksLeft, 1);
 }
 
+// Whichever command leaves the editor, its items go with it, and the next way in brings
+// them back.
+TEST_F(CommandsTest, EveryWayOutOfTheEditorTakesItsMenuItemsAlong) {
+    struct Case {
+        const char* name;
+        int tag;
+        ProgramState after;
+    };
+    for (const Case& c : {Case{"F4", kCommandEditorMode, kStatePlaying},
+                          Case{"F1", kCommandNewGame, kStatePlaying},
+                          Case{"F6", kCommandHighscores, kStateHighscores},
+                          Case{"Ctrl+K", kCommandKeyBindings, kStateKeyBindings}}) {
+        SCOPED_TRACE(c.name);
+        setOption(game::kOptionWarnOnEndGame, false);
+        command(kCommandEditorMode);
+        ASSERT_EQ(program->state(), kStateEditor);
+        EXPECT_EQ(option(kCommandEditorMode), support::kItemChecked);
+        EXPECT_EQ(option(kCommandFillBlocks), 0);
+        command(c.tag);
+        EXPECT_EQ(program->state(), c.after);
+        EXPECT_EQ(option(kCommandEditorMode), 0);
+        EXPECT_EQ(option(kCommandFillBlocks), support::kItemDisabled);
+        program->showScreen(kStateTitle);
+    }
+}
+
 TEST_F(CommandsTest, VetoedEditorSwitchKeepsTheMenuMarkInStep) {
     startGame();
     headless->queueAnswer(0);
