@@ -9,6 +9,7 @@
 
 #include "support/stream_helpers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace files {
@@ -44,6 +45,8 @@ void writeConfiguration(platform::Stream& out, const ConfigurationState& state) 
         out.writeByte(key & kByteMask);
     }
     writeVarInt(out, state.currentLanguage);
+    writeVarInt(out, state.display.zoomSetting);
+    out.writeByte(state.display.fullScreen ? 1 : 0);
 }
 
 std::optional<SavedConfiguration> parseConfiguration(platform::Stream& in) {
@@ -81,6 +84,10 @@ std::optional<SavedConfiguration> parseConfiguration(platform::Stream& in) {
     if (watched.ranShort()) {
         return std::nullopt;
     }
+    // Files of earlier versions end here; past the end the stream reads zeros, which are the
+    // automatic zoom and a window.
+    saved.display.zoomSetting = std::max(readVarInt(watched), 0);
+    saved.display.fullScreen = watched.readByte() == 1;
     return saved;
 }
 
@@ -112,6 +119,7 @@ void applyConfiguration(SavedConfiguration saved, const ConfigurationState& stat
     }
     state.movementKeys = saved.movementKeys;
     state.currentLanguage = saved.currentLanguage;
+    state.display = saved.display;
 }
 
 bool readConfiguration(platform::Stream& in, const ConfigurationState& state) {

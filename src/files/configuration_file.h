@@ -21,6 +21,12 @@ constexpr int kSavedOptionCount = 8;
 
 // Where the configuration lives in the program. Bound once by the program object; the
 // writer reads every value at the moment it writes it.
+// How the canvas is shown: its zoom setting (0 automatic, else the zoom) and full screen.
+struct DisplayState {
+    int zoomSetting = 0;
+    bool fullScreen = false;
+};
+
 struct ConfigurationState {
     // The window writes and reads its own shape, four var-ints. Reading should also fit
     // the shape to the desktop and apply it.
@@ -44,6 +50,9 @@ struct ConfigurationState {
     std::function<void(int tag, int state)> setItemState;
     game::MovementKeys& movementKeys;
     int& currentLanguage;
+    // After the language; a file written before they were kept shows automatically, in a
+    // window.
+    DisplayState& display;
 };
 
 // One configuration file as plain values, in file order.
@@ -63,6 +72,7 @@ struct SavedConfiguration {
     std::array<int, kSavedOptionCount> optionStates{};
     game::MovementKeys movementKeys{};
     int currentLanguage = 0;
+    DisplayState display;
 };
 
 void writeConfiguration(platform::Stream& out, const ConfigurationState& state);

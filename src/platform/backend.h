@@ -70,18 +70,25 @@ class Backend {
     virtual bool windowVisible() const = 0;
     // Brings the window to the front and gives the canvas the keyboard focus.
     virtual void activateWindow() = 0;
+    // The desktop's full screen for the window (never a change of screen mode), or the
+    // window as it was before.
+    virtual void setFullScreen(bool on) = 0;
+    virtual bool fullScreen() const = 0;
+    // Each canvas pixel is shown as zoom x zoom pixels of the client area from now on; the
+    // frames presented stay in canvas pixels, and the client area past them is black.
+    virtual void setCanvasZoom(int zoom) = 0;
 
     // Rebuilds the visible menu bar from the model.
     virtual void refreshMenu(const MenuModel& menu) = 0;
 
     // Shows the back buffer (0xAARRGGBB words, alpha ignored), where only the changed
-    // rectangles differ from the frame shown before.
+    // rectangles (canvas pixels) differ from the frame shown before.
     virtual void present(const Image& backBuffer, const std::vector<PixelRect>& changed) = 0;
     // Draws a frame straight into the pixels that are shown, and shows the changed
     // rectangles of them (all of them where the pixels were fresh): no frame is copied. draw
     // gets those pixels, and whether they are fresh (not the last frame it drew there).
-    // False, with draw not called, where the pixels cannot be lent; the frame then goes
-    // through a back buffer and present.
+    // False, with draw not called, where the pixels cannot be lent (as at a zoom above 1);
+    // the frame then goes through a back buffer and present.
     using DrawInPlace = std::function<void(Image& shown, bool fresh)>;
     virtual bool drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) {
         return false;

@@ -60,20 +60,31 @@ void Platform::character(int code, int modifiers) {
     postCanvas(kEventKeyChar, code, modifiers, 0, 0);
 }
 
+void Platform::setCanvasZoom(int zoom) {
+    zoom_ = std::max(zoom, 1);
+    backend_->setCanvasZoom(zoom_);
+}
+
+int Platform::canvasPixel(int clientPixel) const {
+    // Rounded down on both sides of 0, so a drag past the left edge stays left of it.
+    const int quotient = clientPixel / zoom_;
+    return clientPixel % zoom_ < 0 ? quotient - 1 : quotient;
+}
+
 void Platform::mouseDown(int button, int x, int y, int modifiers) {
-    postCanvas(kEventMouseDown, button, modifiers, x, y);
+    postCanvas(kEventMouseDown, button, modifiers, canvasPixel(x), canvasPixel(y));
 }
 
 void Platform::mouseUp(int button, int x, int y, int modifiers) {
-    postCanvas(kEventMouseUp, button, modifiers, x, y);
+    postCanvas(kEventMouseUp, button, modifiers, canvasPixel(x), canvasPixel(y));
 }
 
 void Platform::mouseMove(int x, int y, int modifiers) {
-    postCanvas(kEventMouseMove, 0, modifiers, x, y);
+    postCanvas(kEventMouseMove, 0, modifiers, canvasPixel(x), canvasPixel(y));
 }
 
 void Platform::mouseWheel(int amount, int x, int y, int modifiers) {
-    postCanvas(kEventMouseWheel, amount, modifiers, x, y);
+    postCanvas(kEventMouseWheel, amount, modifiers, canvasPixel(x), canvasPixel(y));
 }
 
 void Platform::windowEvent(int kind, int x, int y) {

@@ -48,8 +48,14 @@ class Platform {
     // the backend can wait; else sleeps 1 ms.
     void idle();
 
+    // Each canvas pixel shows as zoom x zoom pixels of the client area: the backend shows
+    // it so, and the mouse's client-area pixels reach the program as canvas pixels.
+    void setCanvasZoom(int zoom);
+    int canvasZoom() const { return zoom_; }
+
     // Entry points for backends. A key that is a hot key posts the hot key's event
-    // instead of the key-down and answers true; the backend then sends no character.
+    // instead of the key-down and answers true; the backend then sends no character. The
+    // mouse comes in pixels of the client area.
     bool keyDown(int key, int modifiers);
     void keyUp(int key, int modifiers);
     void character(int code, int modifiers);
@@ -74,6 +80,8 @@ class Platform {
 
   private:
     void postCanvas(int kind, int data, int modifiers, int x, int y);
+    // The canvas pixel under a pixel of the client area, also left of or above it.
+    int canvasPixel(int clientPixel) const;
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Clock> clock_;
@@ -86,6 +94,7 @@ class Platform {
     ImageLoader images_;
     std::deque<std::string> droppedFiles_;
     bool terminationRequested_ = false;
+    int zoom_ = 1;
     char windowToken_ = 0;
     char canvasToken_ = 0;
 };

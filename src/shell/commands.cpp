@@ -17,9 +17,11 @@
 #include "shell/application_title.h"
 #include "support/app_window.h"
 #include "support/draw_canvas.h"
+#include "support/menu_bar.h"
 #include "support/path_helpers.h"
 #include "support/string_helpers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace shell {
@@ -38,6 +40,10 @@ bool keepsNameEntry(int tag) {
     case kCommandScreenshot:
     case kCommandCanvas640:
     case kCommandCanvas800:
+    case kCommandZoomIn:
+    case kCommandZoomOut:
+    case kCommandZoomAuto:
+    case kCommandFullScreen:
     case kCommandHelpKeys:
     case kCommandAbout:
     // The editor's own commands do nothing outside the editor.
@@ -106,6 +112,18 @@ void Commands::dispatch(int tag) {
         break;
     case kCommandCanvas800:
         setCanvasSize(800, 600);
+        break;
+    case kCommandZoomIn:
+        zoomBy(1);
+        break;
+    case kCommandZoomOut:
+        zoomBy(-1);
+        break;
+    case kCommandZoomAuto:
+        zoomAutomatically();
+        break;
+    case kCommandFullScreen:
+        toggleFullScreen();
         break;
     case kCommandQuit:
         context_.screens.showScreen(kStateQuit);
@@ -444,10 +462,99 @@ void Commands::takeScreenshot() {
 }
 
 void Commands::setCanvasSize(int width, int height) {
-    context_.mainCanvas.fitWindow(width, height, context_.mainWindow);
-    context_.mainWindow.fitIntoDesktop();
-    context_.mainWindow.applyShape();
+    support::AppWindow& window = context_.mainWindow;
+    support::DrawCanvas& canvas = context_.mainCanvas;
+    if (window.fullScreen()) {
+        toggleFullScreen();
+    }
+    int zoom = canvas.zoom;
+    while (zoom > 1 && !windowFits(width * zoom, height * zoom)) {
+        --zoom;
+    }
+    if (canvas.zoomSetting() != support::kAutomaticZoom) {
+        canvas.setZoomSetting(zoom);
+    }
+    canvas.fitWindow(width, height, window, zoom);
+    applyWindowShape();
+}
+
+bool Commands::windowFits(int clientWidth, int clientHeight) const {
+    const support::AppWindow& window = context_.mainWindow;
+    const support::DrawCanvas& canvas = context_.mainCanvas;
+    const platform::Size desktop = context_.platform.backend().desktopSize();
+    return clientWidth + window.width - canvas.clientWidth <= desktop.width &&
+           clientHeight + window.height - canvas.clientHeight <= desktop.height;
+}
+
+void Commands::applyWindowShape() {
+    support::AppWindow& window = context_.mainWindow;
+    window.fitIntoDesktop();
+    window.applyShape();
     context_.mainCanvas.refreshCanvas();
+}
+
+void Commands::followCanvasFrom(int width, int height) {
+    const support::DrawCanvas& canvas = context_.mainCanvas;
+    // A new window size brings its own event; a canvas that changed inside the same client
+    // area does not.
+    if (canvas.width != width || canvas.height != height) {
+        context_.followCanvas();
+    }
+}
+
+void Commands::zoomBy(int step) {
+    support::AppWindow& window = context_.mainWindow;
+    support::DrawCanvas& canvas = context_.mainCanvas;
+    const int zoom = canvas.zoom + step;
+    if (zoom < 1 || zoom > support::kMaxZoom) {
+        return;
+    }
+    // In full screen the client area stays and the canvas changes; in a window the canvas
+    // stays, as far as the desktop has room for it.
+    int roomWidth = canvas.clientWidth;
+    int roomHeight = canvas.clientHeight;
+    if (!window.fullScreen()) {
+        const platform::Size desktop = context_.platform.backend().desktopSize();
+        roomWidth = std::min(canvas.width * zoom,
+                             desktop.width - (window.width - canvas.clientWidth));
+        roomHeight = std::min(canvas.height * zoom,
+                              desktop.height - (window.height - canvas.clientHeight));
+    }
+    const bool enough =
+        (roomWidth / zoom >= support::kSmallestCanvasWidth || roomWidth / zoom >= canvas.width) &&
+        (roomHeight / zoom >= support::kSmallestCanvasHeight || roomHeight / zoom >= canvas.height);
+    if (step > 0 && !enough) {
+        return;
+    }
+    const int width = canvas.width;
+    const int height = canvas.height;
+    canvas.setZoomSetting(zoom);
+    if (!window.fullScreen()) {
+        canvas.fitWindow(width, height, window, zoom);
+        window.limitToDesktop();
+        applyWindowShape();
+    }
+    followCanvasFrom(width, height);
+}
+
+void Commands::zoomAutomatically() {
+    support::DrawCanvas& canvas = context_.mainCanvas;
+    const int width = canvas.width;
+    const int height = canvas.height;
+    canvas.setZoomSetting(support::kAutomaticZoom);
+    followCanvasFrom(width, height);
+}
+
+void Commands::toggleFullScreen() {
+    support::AppWindow& window = context_.mainWindow;
+    support::DrawCanvas& canvas = context_.mainCanvas;
+    const int width = canvas.width;
+    const int height = canvas.height;
+    window.setFullScreen(!window.fullScreen());
+    context_.menuBar.setItemState(game::kCommandFullScreen,
+                                  window.fullScreen() ? support::kItemChecked : 0);
+    canvas.refreshCanvas();
+    followCanvasFrom(width, height);
 }
 
 } // namespace shell

@@ -17,6 +17,7 @@ class Platform;
 namespace support {
 class AppWindow;
 class DrawCanvas;
+class MenuBar;
 } // namespace support
 
 namespace game {
@@ -49,10 +50,13 @@ struct CommandContext {
     game::HighscoreTable& highscores;
     support::AppWindow& mainWindow;
     support::DrawCanvas& mainCanvas;
+    support::MenuBar& menuBar;
     // What level-set files read and write.
     std::function<files::LevelSetContext()> levelSetContext;
     // Ends a name entry in progress and writes its table; run before leaving the table.
     std::function<void()> finishNameEntry;
+    // The canvas took another size or zoom: the screens follow it.
+    std::function<void()> followCanvas;
     // A text of the current language beyond the table; "%1" in it becomes path.
     std::function<std::string(files::OptionalEntry entry, const std::string& path)> message;
 };
@@ -97,7 +101,21 @@ class Commands {
     void recountWorkingLevel();
     void assignKeys();
     void takeScreenshot();
+    // A canvas of this size at the current zoom, or the largest smaller zoom whose window
+    // fits into the desktop; out of full screen first.
     void setCanvasSize(int width, int height);
+    // One step of zoom in or out: in a window the window grows or shrinks to keep the
+    // canvas's size, fitted into the desktop; a step that would leave less than 640 x 480
+    // (or less than the canvas had) is not taken.
+    void zoomBy(int step);
+    void zoomAutomatically();
+    void toggleFullScreen();
+    // The window's shape, fitted into the desktop, and the canvas after it.
+    void applyWindowShape();
+    // The screens follow a canvas that is no longer width x height.
+    void followCanvasFrom(int width, int height);
+    // Whether the window's client area can hold this many of its pixels on the desktop.
+    bool windowFits(int clientWidth, int clientHeight) const;
     void startCurrentLevel();
     // After a level set was loaded or imported: level 1, a new game, a new undo history;
     // saved says whether the set is a file on disk as it stands.

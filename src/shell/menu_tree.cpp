@@ -78,6 +78,11 @@ const std::vector<MenuTreeEntry>& menuTree() {
         item("&Screenshot", kCommandScreenshot, 0, letterKey('O'), kModControl),
         item("&Fenstergröße auf 640x480 setzen", kCommandCanvas640, 0, functionKey(11)),
         item("&Fenstergröße auf 800x600 setzen", kCommandCanvas800, 0, functionKey(12)),
+        separator(),
+        item("&Vergrößern", kCommandZoomIn, 0, platform::kKeyEquals, kModControl),
+        item("V&erkleinern", kCommandZoomOut, 0, platform::kKeyMinus, kModControl),
+        item("&Automatische Größe", kCommandZoomAuto, 0, '0', kModControl),
+        item("&Vollbild", kCommandFullScreen, kCheckOff, platform::kKeyEnter, platform::kModAlt),
 
         menu("&Language", 0),
     };

@@ -116,8 +116,12 @@ void Program::createGame() {
     editor->showModeInMenu(false);
     commands_ = std::make_unique<Commands>(CommandContext{
         platform_, programState_, *this, levelSetPath, podPath, texts, *options, levelData,
-        *gameState, *editor, *editorSession, highscores, *mainWindow, *mainCanvas,
+        *gameState, *editor, *editorSession, highscores, *mainWindow, *mainCanvas, *menuBar,
         [this] { return levelSetContext(); }, [this] { finishNameEntry(); },
+        [this] {
+            followCanvasSize();
+            backdrop->scatterStars();
+        },
         [this](files::OptionalEntry entry, const std::string& path) {
             return languages->withPath(entry, path);
         }});
@@ -220,6 +224,7 @@ void Program::applySettings() {
 
 files::ConfigurationState Program::configuration() {
     configurationModified_ = editorSession->modified();
+    display_ = {mainCanvas->zoomSetting(), mainWindow->fullScreen()};
     return files::ConfigurationState{
         [this](platform::Stream& out) { mainWindow->saveShape(out); },
         [this](platform::Stream& in) {
@@ -238,7 +243,8 @@ files::ConfigurationState Program::configuration() {
         [this](int tag) { return menuBar->itemState(tag); },
         [this](int tag, int state) { menuBar->setItemState(tag, state); },
         movementKeys,
-        languages->currentLanguage};
+        languages->currentLanguage,
+        display_};
 }
 
 bool Program::createLanguages() {
@@ -259,6 +265,10 @@ bool Program::restorePreviousRun() {
     editorSession->startNewSet(!(restored && configurationModified_));
     // The set this session started with is the one its file holds now.
     files::markLevelSetFile(levelSetPath, levelSetMark);
+    if (restored) {
+        mainCanvas->setZoomSetting(display_.zoomSetting);
+        followCanvasSize();
+    }
     return restored;
 }
 
@@ -311,6 +321,9 @@ bool Program::startUp() {
     levelData.loadLevel(levelData.workingLevel, levelData.levels[index]);
     screen_->enter();
     mainWindow->showWindow();
+    if (display_.fullScreen) {
+        commands_->dispatch(kCommandFullScreen);
+    }
     mainWindow->activateFocus();
     createTimers();
     if (!startFile.empty()) {

@@ -199,6 +199,8 @@ class Program final : public game::ScreenSwitch, private game::GameOverSink {
     game::Screen* screen_ = nullptr;
     std::unique_ptr<Commands> commands_;
     bool configurationModified_ = false;
+    // The zoom setting and full screen, as written or read last.
+    files::DisplayState display_;
 };
 
 } // namespace shell

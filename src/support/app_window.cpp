@@ -124,12 +124,29 @@ void AppWindow::keepReachable() {
     }
 }
 
+void AppWindow::setFullScreen(bool on) {
+    if (on == fullScreen_) {
+        return;
+    }
+    fullScreen_ = on;
+    library_.platform().backend().setFullScreen(on);
+    if (!on) {
+        // Given back as it was, also where no window manager restores it.
+        applyShape();
+    }
+    readClientSize();
+}
+
 int AppWindow::filterEvent() {
     const platform::Event& event = library_.currentEvent();
     if (event.source != gadget) {
         return 0;
     }
-    if (event.kind == platform::kEventWindowMove) {
+    if (fullScreen_) {
+        if (event.kind == platform::kEventWindowMove || event.kind == platform::kEventWindowSize) {
+            readClientSize();
+        }
+    } else if (event.kind == platform::kEventWindowMove) {
         x = event.x;
         y = event.y;
         readClientSize();

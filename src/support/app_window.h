@@ -35,6 +35,10 @@ class AppWindow {
     void limitToDesktop();
     void fitIntoDesktop();
     void keepReachable();
+    // The desktop's full screen, or back to the window's place and size from before it.
+    // The shape kept, saved and fitted stays the window's meanwhile.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
     // The event's kind when it comes from this window, else 0; keeps the shape current.
     int filterEvent();
 
@@ -54,6 +58,7 @@ class AppWindow {
     bool titleBarOnDesktop() const;
 
     SupportLibrary& library_;
+    bool fullScreen_ = false;
 };
 
 } // namespace support

@@ -1,7 +1,9 @@
-// The drawing canvas that fills the window's client area, with its back buffer.
+// The drawing canvas that fills the window's client area at a whole zoom, with its back
+// buffer.
 #include "support/draw_canvas.h"
 
 #include "platform/backend.h"
+#include "platform/platform.h"
 #include "support/app_window.h"
 #include "support/rate_timer.h"
 #include "support/support_library.h"
@@ -22,11 +24,21 @@ DrawCanvas::DrawCanvas(SupportLibrary& library, int x, int y, int width_, int he
 }
 
 void DrawCanvas::followClientArea() {
-    const platform::Size client = library_.platform().backend().clientSize();
+    platform::Platform& platform = library_.platform();
+    const platform::Size client = platform.backend().clientSize();
+    clientWidth = client.width;
+    clientHeight = client.height;
+    const CanvasFit fit = fitCanvas(client.width, client.height, zoomSetting_);
     const int oldWidth = width;
     const int oldHeight = height;
-    width = std::max(client.width, 1);
-    height = std::max(client.height, 1);
+    width = fit.width;
+    height = fit.height;
+    if (fit.zoom != platform.canvasZoom()) {
+        platform.setCanvasZoom(fit.zoom);
+        // The client area shows every canvas pixel anew.
+        graphics_.drawNextWhole(platform::WholeReason::Resize);
+    }
+    zoom = fit.zoom;
     if (width != oldWidth || height != oldHeight) {
         graphics_.drawNextWhole(platform::WholeReason::Resize);
     }
@@ -52,9 +64,15 @@ void DrawCanvas::refreshCanvas() {
     graphics_.setBlend(platform::BlendMode::Alpha);
 }
 
-void DrawCanvas::fitWindow(int wantedWidth, int wantedHeight, AppWindow& window) const {
-    window.width += wantedWidth - width;
-    window.height += wantedHeight - height;
+void DrawCanvas::fitWindow(int wantedWidth, int wantedHeight, AppWindow& window,
+                           int atZoom) const {
+    window.width += wantedWidth * atZoom - clientWidth;
+    window.height += wantedHeight * atZoom - clientHeight;
+}
+
+void DrawCanvas::setZoomSetting(int setting) {
+    zoomSetting_ = setting >= 1 && setting <= kMaxZoom ? setting : kAutomaticZoom;
+    followClientArea();
 }
 
 int DrawCanvas::filterEvent(int frameRate) {

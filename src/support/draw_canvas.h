@@ -1,9 +1,11 @@
-// The drawing canvas that fills the window's client area, with its back buffer.
+// The drawing canvas that fills the window's client area at a whole zoom, with its back
+// buffer.
 #pragma once
 
 #include "platform/event.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/image.h"
+#include "support/canvas_zoom.h"
 
 #include <functional>
 
@@ -20,7 +22,14 @@ class DrawCanvas {
     DrawCanvas& operator=(const DrawCanvas&) = delete;
 
     void refreshCanvas();
-    void fitWindow(int wantedWidth, int wantedHeight, AppWindow& window) const;
+    // Sizes the window so that its client area holds a canvas of this size at the zoom.
+    void fitWindow(int wantedWidth, int wantedHeight, AppWindow& window, int atZoom) const;
+    void fitWindow(int wantedWidth, int wantedHeight, AppWindow& window) const {
+        fitWindow(wantedWidth, wantedHeight, window, zoom);
+    }
+    // Automatic (kAutomaticZoom) or a whole zoom; the canvas follows at once.
+    void setZoomSetting(int setting);
+    int zoomSetting() const { return zoomSetting_; }
     // The paint code when a frame is due, else the event's kind when it comes from the
     // canvas, else 0.
     int filterEvent(int frameRate);
@@ -43,8 +52,13 @@ class DrawCanvas {
     }
 
     platform::EventSource gadget = nullptr;
+    // In canvas pixels; the client area holds width x zoom by height x zoom of its pixels.
     int width = 0;
     int height = 0;
+    int zoom = 1;
+    // The client area in its own pixels.
+    int clientWidth = 0;
+    int clientHeight = 0;
     int halfWidth = 0;
     int halfHeight = 0;
     int lastFrame = 0;
@@ -58,6 +72,7 @@ class DrawCanvas {
     SupportLibrary& library_;
     platform::Image backBuffer_;
     platform::Graphics graphics_;
+    int zoomSetting_ = kAutomaticZoom;
     // The frame being drawn cannot be seen.
     bool unseen_ = false;
     // The back buffer holds the last frame shown.

@@ -49,6 +49,7 @@ struct SavedProgram {
             .setItemState = [this](int tag, int value) { optionStates[tag] = value; },
             .movementKeys = movementKeys,
             .currentLanguage = currentLanguage,
+            .display = display,
         };
     }
 
@@ -78,6 +79,7 @@ struct SavedProgram {
         }
         movementKeys = {65, 68, 87, 83};
         currentLanguage = 1;
+        display = {3, true};
     }
 
     Bytes written() {
@@ -112,6 +114,8 @@ struct SavedProgram {
         EXPECT_EQ(optionStates, other.optionStates);
         EXPECT_EQ(movementKeys, other.movementKeys);
         EXPECT_EQ(currentLanguage, other.currentLanguage);
+        EXPECT_EQ(display.zoomSetting, other.display.zoomSetting);
+        EXPECT_EQ(display.fullScreen, other.display.fullScreen);
     }
 
     std::array<int, 4> shape{100, 100, 640, 480};
@@ -132,6 +136,7 @@ struct SavedProgram {
     std::map<int, int> optionStates;
     game::MovementKeys movementKeys = game::kDefaultMovementKeys;
     int currentLanguage = 0;
+    files::DisplayState display;
 };
 
 Bytes countedString(const std::string& s) {
@@ -139,6 +144,9 @@ Bytes countedString(const std::string& s) {
     support::writeCountedString(out, s);
     return out.bytes();
 }
+
+// The zoom setting and the full-screen byte at the end, as fillIn sets them.
+constexpr std::size_t kDisplayBytes = 2;
 
 TEST(ConfigurationFile, FieldsFollowEachOtherInTheirFixedOrder) {
     SavedProgram program;
@@ -160,6 +168,7 @@ TEST(ConfigurationFile, FieldsFollowEachOtherInTheirFixedOrder) {
         {2, 3, 0, 1, 2, 3, 0, 1},
         {65, 68, 87, 83},
         {0x01},
+        {0x03, 0x01},
     });
     const Bytes bytes = program.written();
     EXPECT_EQ(bytes, expected);
@@ -188,12 +197,13 @@ TEST(ConfigurationFile, SavedIndexIsKeptWithinTheRestoredSet) {
     EXPECT_EQ(restored.levelIndex, 2);
 }
 
+// Up to the language; the zoom and full screen after it are what later versions added.
 TEST(ConfigurationFile, FileCutAnywhereRestoresNothing) {
     SavedProgram saved;
     saved.fillIn();
     const Bytes bytes = saved.written();
     const SavedProgram untouched;
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
+    for (std::size_t length = 0; length < bytes.size() - kDisplayBytes; ++length) {
         SavedProgram restored;
         ASSERT_FALSE(restored.read(slice(bytes, 0, length))) << "cut at " << length;
         EXPECT_EQ(restored.shapeLoads, 0);
@@ -203,6 +213,18 @@ TEST(ConfigurationFile, FileCutAnywhereRestoresNothing) {
             FAIL() << "cut at " << length;
         }
     }
+}
+
+// A file written before the zoom and full screen were kept shows automatically, in a window.
+TEST(ConfigurationFile, AFileOfAnEarlierVersionLoadsAsBefore) {
+    SavedProgram saved;
+    saved.fillIn();
+    const Bytes bytes = saved.written();
+    SavedProgram restored;
+    restored.display = {2, true};
+    ASSERT_TRUE(restored.read(slice(bytes, 0, bytes.size() - kDisplayBytes)));
+    saved.display = {};
+    restored.expectSameAs(saved);
 }
 
 TEST(ConfigurationFile, RefusedLevelSetRefusesTheWholeFile) {

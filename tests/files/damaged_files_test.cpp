@@ -85,6 +85,7 @@ TEST_F(DamagedFiles, ConfigurationsAreRefusedOrUsable) {
     int shown = 0;
     game::MovementKeys keys = game::kDefaultMovementKeys;
     int language = 0;
+    files::DisplayState display;
     const files::ConfigurationState state{
         .saveShape =
             [&shape](platform::Stream& s) {
@@ -111,6 +112,7 @@ TEST_F(DamagedFiles, ConfigurationsAreRefusedOrUsable) {
         .setItemState = [](int, int) {},
         .movementKeys = keys,
         .currentLanguage = language,
+        .display = display,
     };
     data.clipboardLevel = levelOf(2, 9, game::SAFE);
     platform::MemoryStream out;

@@ -3,6 +3,7 @@
 
 #include "platform/event.h"
 #include "platform/file_system.h"
+#include "platform/graphics/zoom_blit.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -35,6 +36,39 @@ Size HeadlessBackend::clientSize() const {
             std::max(0, shape_.height - frameHeight_ - kMenuBarHeight)};
 }
 
+void HeadlessBackend::setFullScreen(bool on) {
+    if (on == fullScreen_) {
+        return;
+    }
+    fullScreen_ = on;
+    if (on) {
+        windowedShape_ = shape_;
+        // No frame around the client area, the menu bar stays.
+        setWindowShape({0, 0, desktop_.width + frameWidth_, desktop_.height + frameHeight_});
+    } else {
+        setWindowShape(windowedShape_);
+    }
+}
+
+void HeadlessBackend::setCanvasZoom(int zoom) {
+    zoom_ = std::max(zoom, 1);
+    clientPixels_ = Image();
+}
+
+void HeadlessBackend::showZoomed(const std::vector<PixelRect>& changed) {
+    const Size client = clientSize();
+    const bool fresh =
+        clientPixels_.width() != client.width || clientPixels_.height() != client.height;
+    if (fresh) {
+        clientPixels_ = Image(std::max(client.width, 1), std::max(client.height, 1));
+        zoomInto(lastFrame_, zoom_, clientPixels_, {0, 0, client.width, client.height});
+        return;
+    }
+    for (const PixelRect& rect : changed) {
+        zoomInto(lastFrame_, zoom_, clientPixels_, zoomedRect(rect, zoom_));
+    }
+}
+
 void HeadlessBackend::present(const Image& backBuffer, const std::vector<PixelRect>& changed) {
     ++framesPresented_;
     const bool sameSize =
@@ -42,6 +76,10 @@ void HeadlessBackend::present(const Image& backBuffer, const std::vector<PixelRe
     if (!sameSize || lentLast_) {
         lastFrame_ = backBuffer;
         lentLast_ = false;
+        if (zoom_ > 1) {
+            clientPixels_ = Image();
+            showZoomed({});
+        }
         return;
     }
     // As a window system does, only what changed is copied to the shown pixels.
@@ -51,10 +89,13 @@ void HeadlessBackend::present(const Image& backBuffer, const std::vector<PixelRe
             std::copy(backBuffer.row(y) + r.x0, backBuffer.row(y) + r.x1, lastFrame_.row(y) + r.x0);
         }
     }
+    if (zoom_ > 1) {
+        showZoomed(changed);
+    }
 }
 
 bool HeadlessBackend::drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) {
-    if (!lendsFrames_) {
+    if (!lendsFrames_ || zoom_ > 1) {
         return false;
     }
     const Size client = clientSize();

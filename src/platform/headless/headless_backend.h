@@ -43,6 +43,13 @@ class HeadlessBackend final : public Backend {
     void showWindow() override { visible_ = true; }
     bool windowVisible() const override { return visible_; }
     void activateWindow() override { ++activations_; }
+    // Full screen: the virtual window covers the desktop, and leaving gives its shape back.
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override { return fullScreen_; }
+    // At a zoom above 1 the frames are not lent, and the client area's pixels are kept
+    // beside the frames, in clientPixels.
+    void setCanvasZoom(int zoom) override;
+    int canvasZoom() const { return zoom_; }
     void refreshMenu(const MenuModel& menu) override { ++menuRefreshes_; }
     void present(const Image& backBuffer, const std::vector<PixelRect>& changed) override;
     // Frames are drawn in the last frame, as in a window, unless lending is turned off.
@@ -84,7 +91,10 @@ class HeadlessBackend final : public Backend {
     const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
     const std::string& title() const { return title_; }
     int framesPresented() const { return framesPresented_; }
+    // In canvas pixels, whatever the zoom.
     const Image& lastFrame() const { return lastFrame_; }
+    // The client area as a zoom above 1 shows it; empty at zoom 1.
+    const Image& clientPixels() const { return clientPixels_; }
     int activations() const { return activations_; }
     int menuRefreshes() const { return menuRefreshes_; }
 
@@ -92,6 +102,9 @@ class HeadlessBackend final : public Backend {
     static constexpr int kMenuBarHeight = 20;
 
   private:
+    // The changed rectangles of the last frame, zoomed into the client area's pixels.
+    void showZoomed(const std::vector<PixelRect>& changed);
+
     Size desktop_;
     Shape shape_;
     std::string title_;
@@ -106,6 +119,10 @@ class HeadlessBackend final : public Backend {
     // The last frame was drawn in place: it holds what the drawing left there.
     bool lentLast_ = false;
     Image lastFrame_;
+    bool fullScreen_ = false;
+    Shape windowedShape_;
+    int zoom_ = 1;
+    Image clientPixels_;
     std::deque<int> answers_;
     struct QueuedFile {
         std::string path;

@@ -3,6 +3,7 @@
 #include "platform/qt/canvas_widget.h"
 
 #include "platform/event.h"
+#include "platform/graphics/zoom_blit.h"
 #include "platform/platform.h"
 
 #include <QImage>
@@ -56,12 +57,24 @@ CanvasWidget::CanvasWidget(Platform& platform, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-QRegion CanvasWidget::regionOf(const std::vector<PixelRect>& rects) {
+QRegion CanvasWidget::regionOf(const std::vector<PixelRect>& rects) const {
     QRegion region;
-    for (const PixelRect& r : rects) {
+    for (const PixelRect& rect : rects) {
+        const PixelRect r = zoomedRect(rect, zoom_);
         region += QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
     }
     return region;
+}
+
+void CanvasWidget::setZoom(int zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    // The pixels lent before hold a frame of another scale.
+    fresh_ = true;
+    drawnInPlace_ = false;
+    update();
 }
 
 void CanvasWidget::setFrame(const Image& image, const std::vector<PixelRect>& changed) {
@@ -78,7 +91,7 @@ void CanvasWidget::setFrame(const Image& image, const std::vector<PixelRect>& ch
 
 bool CanvasWidget::drawInPlace(const Backend::DrawInPlace& draw,
                                const std::vector<PixelRect>& changed) {
-    if (cannotLend_ || !isVisible()) {
+    if (cannotLend_ || zoom_ > 1 || !isVisible()) {
         return false;
     }
     if (changed.empty()) {
@@ -133,8 +146,16 @@ bool CanvasWidget::lendPixels(QPainter& painter) {
     return true;
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (zoom_ > 1) {
+        paintZoomed(painter, event->region());
+        if (!framePending_) {
+            platform_.canvasPaint();
+        }
+        framePending_ = false;
+        return;
+    }
     if (draw_ != nullptr) {
         if (!lendPixels(painter)) {
             // The frame goes through the back buffer from now on; until it comes, the last
@@ -183,6 +204,41 @@ void CanvasWidget::paintCopy(QPainter& painter) {
     if (frame_->height() < height()) {
         painter.fillRect(0, frame_->height(), width(), height() - frame_->height(), Qt::black);
     }
+}
+
+void CanvasWidget::paintZoomed(QPainter& painter, const QRegion& region) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (frame_ == nullptr || frame_->empty()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    const bool lent = lendPixels(painter);
+    const QImage view(reinterpret_cast<const uchar*>(frame_->pixels()), frame_->width(),
+                      frame_->height(), frame_->stride() * 4, QImage::Format_RGB32);
+    for (const QRect& r : region) {
+        const PixelRect area{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+        if (lent) {
+            zoomInto(*frame_, zoom_, shown_, area);
+            continue;
+        }
+        // Nearest, as the painter scales without smoothing by default.
+        const PixelRect source =
+            canvasRectOf(area, zoom_).intersected({0, 0, frame_->width(), frame_->height()});
+        painter.fillRect(r, Qt::black);
+        if (!source.empty()) {
+            painter.save();
+            painter.setClipRect(r);
+            const PixelRect target = zoomedRect(source, zoom_);
+            painter.drawImage(QRect(target.x0, target.y0, target.x1 - target.x0,
+                                    target.y1 - target.y0),
+                              view,
+                              QRect(source.x0, source.y0, source.x1 - source.x0,
+                                    source.y1 - source.y0));
+            painter.restore();
+        }
+    }
+    // The pixels hold a zoomed frame, not one drawn in place.
+    fresh_ = true;
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -23,8 +23,10 @@ class CanvasWidget final : public QWidget {
     void setFrame(const Image& image, const std::vector<PixelRect>& changed);
     // Paints the changed rectangles now, with draw drawing straight into the window's
     // pixels. False, with draw not called, where the window's pixels are not 32-bit words at
-    // our scale.
+    // our scale, or the canvas is zoomed.
     bool drawInPlace(const Backend::DrawInPlace& draw, const std::vector<PixelRect>& changed);
+    // Each canvas pixel as zoom x zoom pixels of the widget from the next paint on.
+    void setZoom(int zoom);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,14 +36,18 @@ class CanvasWidget final : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    // The rectangles as the region the window system is asked to show.
-    static QRegion regionOf(const std::vector<PixelRect>& rects);
+    // The rectangles of canvas pixels as the region of the widget's pixels that shows them.
+    QRegion regionOf(const std::vector<PixelRect>& rects) const;
     // Points shown_ at the canvas's part of the pixels the painter paints; false where they
     // cannot be drawn in place.
     bool lendPixels(QPainter& painter);
     void paintCopy(QPainter& painter);
+    // At a zoom above 1: the region's pixels from the frame, nearest, into the window's
+    // pixels where they are lent, else through the painter.
+    void paintZoomed(QPainter& painter, const QRegion& region);
 
     Platform& platform_;
+    int zoom_ = 1;
     const Image* frame_ = nullptr;
     bool framePending_ = false;
     // Drawing in place: the frame's drawing while a paint of ours runs, the pixels it was

@@ -171,6 +171,28 @@ void QtBackend::activateWindow() {
     }
 }
 
+void QtBackend::setFullScreen(bool on) {
+    if (window_ == nullptr || on == window_->isFullScreen()) {
+        return;
+    }
+    if (on) {
+        window_->showFullScreen();
+    } else {
+        window_->showNormal();
+    }
+    activateWindow();
+}
+
+bool QtBackend::fullScreen() const {
+    return window_ != nullptr && window_->isFullScreen();
+}
+
+void QtBackend::setCanvasZoom(int zoom) {
+    if (canvas_ != nullptr) {
+        canvas_->setZoom(zoom);
+    }
+}
+
 void QtBackend::refreshMenu(const MenuModel& menu) {
     if (window_ == nullptr) {
         return;

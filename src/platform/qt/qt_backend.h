@@ -41,6 +41,9 @@ class QtBackend final : public QObject, public Backend {
     void showWindow() override;
     bool windowVisible() const override;
     void activateWindow() override;
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override;
+    void setCanvasZoom(int zoom) override;
     void refreshMenu(const MenuModel& menu) override;
     void present(const Image& backBuffer, const std::vector<PixelRect>& changed) override;
     bool drawInPlace(const DrawInPlace& draw, const std::vector<PixelRect>& changed) override;

@@ -54,7 +54,8 @@ struct Restored {
             [this](int tag) { return itemStates[static_cast<std::size_t>(tag & 7)]; },
             [this](int tag, int value) { itemStates[static_cast<std::size_t>(tag & 7)] = value; },
             keys,
-            language};
+            language,
+            display};
     }
 
     platform::Platform platform;
@@ -75,6 +76,7 @@ struct Restored {
     std::array<int, 8> itemStates{};
     game::MovementKeys keys = game::kDefaultMovementKeys;
     int language = 0;
+    files::DisplayState display;
 };
 
 void requireRestoredUsable(const Restored& r) {
