@@ -36,6 +36,9 @@ namespace platform {
 
 namespace {
 
+// How long a window manager may take to answer a request for full screen.
+constexpr int kFullScreenAnswerMillis = 150;
+
 QString fromLatin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -177,6 +180,15 @@ void QtBackend::setFullScreen(bool on) {
     }
     if (on) {
         window_->showFullScreen();
+        // Without a window manager nobody answers the request: the window covers its
+        // screen itself. Where one answers, the window covers it already by then.
+        QTimer::singleShot(kFullScreenAnswerMillis, window_, [this] {
+            const QScreen* screen = window_->screen();
+            if (window_->isFullScreen() && screen != nullptr &&
+                window_->frameGeometry() != screen->geometry()) {
+                window_->setGeometry(screen->geometry());
+            }
+        });
     } else {
         window_->showNormal();
     }
