@@ -22,6 +22,10 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {OptionalEntry::DiscardChanges, "The edited level set has not been saved. Replace it anyway?"},
     {OptionalEntry::HelpMenu, "&Help"},
     {OptionalEntry::HelpKeysItem, "&Keys and Mouse"},
+    {OptionalEntry::ZoomInItem, "Zoom &In"},
+    {OptionalEntry::ZoomOutItem, "Zoom &Out"},
+    {OptionalEntry::ZoomAutoItem, "&Automatic Zoom"},
+    {OptionalEntry::FullScreenItem, "F&ull Screen"},
     {OptionalEntry::AboutItem, "&About Quon Stravel"},
     {OptionalEntry::AboutText,
      "Quon Stravel %1 by Marlek\n"
@@ -39,6 +43,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
                                 "F6 / F7|export / import pods\n"
                                 "F10|start at the death point\n"
                                 "F11 / F12|640 x 480 / 800 x 600\n"
+                                "Ctrl++ / - / 0|zoom in / out / auto\n"
+                                "Alt+Enter|full screen\n"
                                 "Ctrl+K|key bindings\n"
                                 "Ctrl+O|screenshot\n"
                                 "Ctrl+N / M / P|sound / mouse / pause\n"

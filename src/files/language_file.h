@@ -91,7 +91,11 @@ inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryName
     "checkShowing",
     "configurationNotSaved",
     "tableNotWritten",
-    "languageBroken"};
+    "languageBroken",
+    "zoomInItem",
+    "zoomOutItem",
+    "zoomAutoItem",
+    "fullScreenItem"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.

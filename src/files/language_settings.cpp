@@ -20,6 +20,10 @@ constexpr std::pair<int, OptionalEntry> kOptionalMenuTexts[] = {
     {game::kMenuHelp, OptionalEntry::HelpMenu},
     {game::kCommandHelpKeys, OptionalEntry::HelpKeysItem},
     {game::kCommandAbout, OptionalEntry::AboutItem},
+    {game::kCommandZoomIn, OptionalEntry::ZoomInItem},
+    {game::kCommandZoomOut, OptionalEntry::ZoomOutItem},
+    {game::kCommandZoomAuto, OptionalEntry::ZoomAutoItem},
+    {game::kCommandFullScreen, OptionalEntry::FullScreenItem},
 };
 
 } // namespace

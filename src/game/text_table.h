@@ -98,8 +98,13 @@ enum class OptionalText : int {
     TableNotWritten,
     // A language section cut short: "%1" the file, "%2" the language, "%3" the line.
     LanguageBroken,
+    // The settings menu's zoom and full-screen items.
+    ZoomInItem,
+    ZoomOutItem,
+    ZoomAutoItem,
+    FullScreenItem,
 };
-constexpr int kOptionalTextCount = 25;
+constexpr int kOptionalTextCount = 29;
 
 // The texts of the current language, the table and the others, filled together whenever a
 // language is applied; every screen reads them here.

@@ -82,7 +82,7 @@ const std::vector<MenuTreeEntry>& menuTree() {
         item("&Vergrößern", kCommandZoomIn, 0, platform::kKeyEquals, kModControl),
         item("V&erkleinern", kCommandZoomOut, 0, platform::kKeyMinus, kModControl),
         item("&Automatische Größe", kCommandZoomAuto, 0, '0', kModControl),
-        item("&Vollbild", kCommandFullScreen, kCheckOff, platform::kKeyEnter, platform::kModAlt),
+        item("V&ollbild", kCommandFullScreen, kCheckOff, platform::kKeyEnter, platform::kModAlt),
 
         menu("&Language", 0),
     };
