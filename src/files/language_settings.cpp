@@ -2,6 +2,7 @@
 #include "files/language_settings.h"
 
 #include "files/built_in_texts.h"
+#include "files/language_codes.h"
 #include "files/language_file.h"
 #include "game/command_tags.h"
 #include "platform/backend.h"
@@ -122,6 +123,10 @@ bool LanguageSettings::loadSection(int index) {
     }
     bar.refreshMenu();
     context_.texts.table = std::move(section->texts);
+    // The file requesters and message boxes follow, where the system has the language.
+    context_.backend.setDialogLanguage(index < static_cast<int>(languageNames.size())
+                                           ? languageCodeOf(languageNames[index])
+                                           : std::string());
     if (context_.textsChanged) {
         context_.textsChanged();
     }

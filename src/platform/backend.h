@@ -105,6 +105,10 @@ class Backend {
                                     const std::string& startPath,
                                     const std::string& defaultSuffix = {}) = 0;
 
+    // The language of the system's own dialog texts (file requesters, message box buttons),
+    // by two-letter code ("fr"); English or an empty code leaves them in English.
+    virtual void setDialogLanguage(const std::string& isoCode) {}
+
     // Closes every open message box and file requester as if cancelled, and answers every
     // later one at once as cancelled without showing it: nobody is left to answer.
     virtual void endDialogs() = 0;

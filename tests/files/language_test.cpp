@@ -112,6 +112,8 @@ TEST_F(LanguageTest, ChoosingALanguageChangesMenuTitleTextsKeyNamesAndStatusLine
     EXPECT_EQ(keys.keyNames[platform::kKeyDown], "B 35(B 34)");
     EXPECT_EQ(keys.keyNames[platform::kKeyNumpad0 + 7], "B 36 7");
     EXPECT_EQ(keys.actionLabels[2], "B 33:");
+    // Sections the language table does not know leave Qt's dialogs in English.
+    EXPECT_EQ(headless->dialogLanguages(), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(LanguageTest, OptionalEntriesNameTheKeyBindingsItemAndAFailedWrite) {
@@ -147,6 +149,36 @@ TEST_F(LanguageTest, TheShippedFileSwitchesBetweenGermanAndEnglish) {
     EXPECT_EQ(menuText(kMenuSettings), "&Einstellungen");
     EXPECT_EQ(program->menuBar->itemState(kGerman), support::kItemChecked);
     EXPECT_EQ(program->menuBar->itemState(kEnglish), 0);
+}
+
+// Qt's own dialogs follow: each language's code reaches the backend at the switch to it.
+TEST_F(LanguageTest, EveryShippedLanguageGivesTheDialogsItsCode) {
+    struct Case {
+        const char* section;
+        const char* code;
+    };
+    // From the last to the first, so that every switch changes the language.
+    const Case cases[] = {{"Svenska", "sv"},
+                          {"Portugu\xEAs", "pt"},
+                          {"Nederlands", "nl"},
+                          {"Italiano", "it"},
+                          {"Espa\xF1ol", "es"},
+                          {"Fran\xE7"
+                           "ais",
+                           "fr"},
+                          {"English", "en"},
+                          {"Deutsch", "de"}};
+    ASSERT_TRUE(program->startUp());
+    ASSERT_EQ(program->languages->languageNames.size(), std::size(cases));
+    std::vector<std::string> expected{"de"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int index = program->languages->languageIndex(c.section);
+        ASSERT_GE(index, 0);
+        command(kGerman + index);
+        expected.push_back(c.code);
+        EXPECT_EQ(headless->dialogLanguages(), expected);
+    }
 }
 
 // A second program in the same folder, as the next run of the game.
@@ -211,6 +243,7 @@ TEST_P(SwitchOverABrokenFile, KeepsTheLanguageAndTheSession) {
     EXPECT_EQ(program->menuBar->itemState(kGerman), support::kItemChecked);
     EXPECT_EQ(program->menuBar->itemState(kEnglish), 0);
     EXPECT_EQ(menuText(kMenuSettings), "&Einstellungen");
+    EXPECT_EQ(headless->dialogLanguages(), std::vector<std::string>{"de"});
     program->shutDown();
     ASSERT_TRUE(configurationWritten());
 
@@ -234,6 +267,8 @@ struct FirstStart {
     const char* name;
     const char* locale;
     const char* language;
+    // What Qt's dialogs are given.
+    const char* code;
 };
 
 class FirstLanguage : public LanguageTest, public testing::WithParamInterface<FirstStart> {};
@@ -244,6 +279,7 @@ TEST_P(FirstLanguage, FollowsTheLocaleUntilAConfigurationHoldsOne) {
     const int chosen = program->languages->currentLanguage;
     EXPECT_EQ(program->languages->languageNames[chosen], GetParam().language);
     EXPECT_EQ(program->menuBar->itemState(kGerman + chosen), support::kItemChecked);
+    EXPECT_EQ(headless->dialogLanguages(), std::vector<std::string>{GetParam().code});
     program->shutDown();
 
     // The next start keeps the stored language, whatever the locale says now.
@@ -253,15 +289,16 @@ TEST_P(FirstLanguage, FollowsTheLocaleUntilAConfigurationHoldsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FirstLanguage,
-                         testing::Values(FirstStart{"German", "de_DE.UTF-8", "Deutsch"},
-                                         FirstStart{"Austrian", "de_AT", "Deutsch"},
-                                         FirstStart{"British", "en_GB.UTF-8", "English"},
+                         testing::Values(FirstStart{"German", "de_DE.UTF-8", "Deutsch", "de"},
+                                         FirstStart{"Austrian", "de_AT", "Deutsch", "de"},
+                                         FirstStart{"British", "en_GB.UTF-8", "English", "en"},
                                          FirstStart{"French", "fr_FR.UTF-8",
                                                     "Fran\xE7"
-                                                    "ais"},
-                                         FirstStart{"Japanese", "ja_JP.UTF-8", "English"},
-                                         FirstStart{"Plain", "C.UTF-8", "English"},
-                                         FirstStart{"Unset", "", "English"}),
+                                                    "ais",
+                                                    "fr"},
+                                         FirstStart{"Japanese", "ja_JP.UTF-8", "English", "en"},
+                                         FirstStart{"Plain", "C.UTF-8", "English", "en"},
+                                         FirstStart{"Unset", "", "English", "en"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cpack -G DEB: the package holds the installed game the Debian way, depends on the libraries
-# its programs link (found by dpkg-shlibdeps), describes itself, and lintian finds no error.
+# its programs link (found by dpkg-shlibdeps) and on Qt's translations, describes itself, and
+# lintian finds no error.
 # Usage: check_package.sh BUILD_DIR
 QUON_BUILD_DIR=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -31,6 +32,10 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libopenal1
     grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" ||
         fail "no dependency on $library: $depends"
 done
+
+# Qt's dialogs speak the game's language only with Qt's translations.
+grep -Eq "(^|, )qt6-translations-l10n($|,| )" <<<"$depends" ||
+    fail "no dependency on qt6-translations-l10n: $depends"
 
 # On a Wayland desktop the game runs natively where Qt's Wayland plugin is installed.
 grep -Eq "(^|, )qt6-wayland($|,| )" <<<"$(field Recommends)" ||

@@ -11,7 +11,10 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -192,6 +195,49 @@ TEST_F(QtBackendTest, TheSessionsQuitClosesAnOpenBoxAsASignalDoes) {
               0);
     EXPECT_FALSE(gaveUp);
     EXPECT_TRUE(platform->terminationRequested());
+}
+
+// The buttons of our question boxes and the file requester's labels are Qt's own texts: they
+// follow the dialog language, each change replacing the last. Qt has none in Swedish.
+TEST_F(QtBackendTest, QtsOwnDialogTextsFollowTheDialogLanguage) {
+    qt->createWindow("Quon", {0, 0, 800, 600}, kStyleTitleBar | kStyleMenuBar);
+    struct Case {
+        const char* code;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+        const char* lookIn;
+    };
+    for (const Case& c : {Case{"fr", "&Oui", "&Non", "Annuler", "Voir dans :"},
+                          Case{"de", "&Ja", "&Nein", "Abbrechen", "Suchen in:"},
+                          Case{"sv", "&Yes", "&No", "Cancel", "Look in:"},
+                          Case{"pt", "&Sim", "&Não", "Cancelar", "Procurar em:"},
+                          Case{"es", "&Sí", "&No", "Cancelar", "Ver en:"},
+                          Case{"en", "&Yes", "&No", "Cancel", "Look in:"},
+                          Case{"it", "&Sì", "&No", "Annulla", "Cerca in:"},
+                          Case{"nl", "&Ja", "&Nee", "Annuleren", "Zoeken in:"},
+                          Case{"", "&Yes", "&No", "Cancel", "Look in:"}}) {
+        SCOPED_TRACE(c.code);
+        qt->setDialogLanguage(c.code);
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            for (const QMessageBox::StandardButton button :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+                buttons << box->button(button)->text();
+            }
+            box->reject();
+        });
+        EXPECT_EQ(
+            qt->messageBox("Quon", "Fill?", MessageButtons::YesNoCancel, MessageIcon::Information),
+            kAnswerCancel);
+        EXPECT_EQ(buttons, QStringList({QString::fromUtf8(c.yes), QString::fromUtf8(c.no),
+                                        QString::fromUtf8(c.cancel)}));
+        EXPECT_EQ(QFileDialog::tr("Look in:"), QString::fromUtf8(c.lookIn));
+    }
 }
 
 TEST(KeyMap, ScanCodesAndQtKeysGiveVirtualKeys) {

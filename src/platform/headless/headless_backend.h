@@ -61,6 +61,11 @@ class HeadlessBackend final : public Backend {
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
                             const std::string& startPath,
                             const std::string& defaultSuffix) override;
+    void setDialogLanguage(const std::string& isoCode) override {
+        dialogLanguages_.push_back(isoCode);
+    }
+    // Every code given, in order.
+    const std::vector<std::string>& dialogLanguages() const { return dialogLanguages_; }
     void endDialogs() override { dialogsEnded_ = true; }
     bool dialogsEnded() const { return dialogsEnded_; }
     void pump() override;
@@ -134,6 +139,7 @@ class HeadlessBackend final : public Backend {
     std::function<void()> pumpHook_;
     std::function<void()> dialogHook_;
     bool dialogsEnded_ = false;
+    std::vector<std::string> dialogLanguages_;
     std::function<void(int ms)> waiter_;
 };
 

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,6 +30,7 @@
 #include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -376,6 +379,27 @@ bool QtBackend::confirmReplace(const QString& path) {
     return QMessageBox::warning(window_, window_ != nullptr ? window_->windowTitle() : QString(),
                                 text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtBackend::setDialogLanguage(const std::string& isoCode) {
+    const std::string code = isoCode.empty() ? std::string("en") : isoCode;
+    if (code == dialogLanguage_) {
+        return;
+    }
+    dialogLanguage_ = code;
+    // Deleting the old translator takes it out of the application.
+    dialogTranslator_.reset();
+    if (code == "en") {
+        return;
+    }
+    // Looked up by locale, so that Portuguese finds Qt's Brazilian texts; a language Qt has
+    // no file for keeps the English ones.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(QString::fromStdString(code)), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        dialogTranslator_ = std::move(translator);
+    }
 }
 
 void QtBackend::endDialogs() {

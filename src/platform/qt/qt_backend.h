@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -16,6 +17,7 @@ class QKeyEvent;
 class QApplication;
 class QMenu;
 class QTimer;
+class QTranslator;
 
 namespace platform {
 
@@ -52,6 +54,7 @@ class QtBackend final : public QObject, public Backend {
     std::string requestFile(const std::string& title, const std::string& filter, bool save,
                             const std::string& startPath,
                             const std::string& defaultSuffix) override;
+    void setDialogLanguage(const std::string& isoCode) override;
     void endDialogs() override;
     void pump() override;
     bool waitForMessages(int ms) override;
@@ -87,6 +90,9 @@ class QtBackend final : public QObject, public Backend {
     bool confirmReplace(const QString& path);
 
     std::unique_ptr<QApplication> app_;
+    // Qt's own texts in the dialog language; none for English or a language Qt lacks.
+    std::unique_ptr<QTranslator> dialogTranslator_;
+    std::string dialogLanguage_ = "en";
     std::unique_ptr<TerminationSignals> terminationSignals_;
     // Ends a wait for messages when the next timer tick of ours is due.
     QTimer* wake_ = nullptr;
