@@ -21,7 +21,7 @@ class ProgramFixture : public ::testing::Test {
     void freshProgram() {
         program.reset();
         platform.reset();
-        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1024, 768});
+        auto backend = std::make_unique<platform::HeadlessBackend>(desktop);
         headless = backend.get();
         auto sound = std::make_unique<platform::RecordingSoundDevice>();
         sounds = sound.get();
@@ -77,6 +77,8 @@ class ProgramFixture : public ::testing::Test {
         program->menuBar->setItemState(tag, on ? support::kItemChecked : 0);
     }
 
+    // The virtual desktop of the next freshProgram.
+    platform::Size desktop{1024, 768};
     GameFolder folder;
     platform::HeadlessBackend* headless = nullptr;
     platform::RecordingSoundDevice* sounds = nullptr;
