@@ -71,6 +71,16 @@ void Program::createMenu() {
     platform_.hotKeys().bind(
         platform::letterKey('X'), platform::kModAlt,
         platform::Event{platform::kEventWindowClose, mainWindow->gadget, 0, 0, 0, 0});
+    // The zoom's other keys: "+" typed with Shift, and the keypad's.
+    const auto bindCommand = [this](int key, int modifiers, int tag) {
+        platform_.hotKeys().bind(
+            key, modifiers,
+            platform::Event{platform::kEventMenuAction, &platform_.menu(), tag, 0, 0, 0});
+    };
+    bindCommand(platform::kKeyEquals, platform::kModControl | platform::kModShift, kCommandZoomIn);
+    bindCommand(platform::kKeyAdd, platform::kModControl, kCommandZoomIn);
+    bindCommand(platform::kKeySubtract, platform::kModControl, kCommandZoomOut);
+    bindCommand(platform::kKeyNumpad0, platform::kModControl, kCommandZoomAuto);
 }
 
 bool Program::loadResources() {

@@ -67,6 +67,33 @@ TEST_F(ZoomTest, ZoomingInAWindowKeepsTheCanvasAndShowsItInBlocks) {
     EXPECT_EQ(canvas().zoomSetting(), support::kAutomaticZoom);
 }
 
+TEST_F(ZoomTest, EveryKeyOfTheZoomReachesIt) {
+    struct Key {
+        const char* name;
+        int key;
+        int modifiers;
+        int settingAfter;
+    };
+    const int ctrl = platform::kModControl;
+    const int automatic = support::kAutomaticZoom;
+    for (const Key& k :
+         {Key{"Ctrl+=", platform::kKeyEquals, ctrl, 2},
+          Key{"Ctrl++ with Shift", platform::kKeyEquals, ctrl | platform::kModShift, 3},
+          Key{"Ctrl+keypad +", platform::kKeyAdd, ctrl, 4},
+          Key{"Ctrl+-", platform::kKeyMinus, ctrl, 3},
+          Key{"Ctrl+keypad -", platform::kKeySubtract, ctrl, 2},
+          // The window stays 1600 x 1200, which is 2 by itself.
+          Key{"Ctrl+0", '0', ctrl, automatic}, Key{"Ctrl+=", platform::kKeyEquals, ctrl, 3},
+          Key{"Ctrl+keypad 0", platform::kKeyNumpad0, ctrl, automatic}}) {
+        SCOPED_TRACE(k.name);
+        press(k.key, k.modifiers);
+        EXPECT_EQ(canvas().zoomSetting(), k.settingAfter);
+    }
+    EXPECT_EQ(canvas().zoom, 3);
+    press(platform::kKeyEnter, platform::kModAlt);
+    EXPECT_TRUE(headless->fullScreen());
+}
+
 TEST_F(ZoomTest, AClickLandsOnTheCanvasPixelUnderThePointer) {
     for (const int zoom : {2, 3}) {
         SCOPED_TRACE(zoom);
