@@ -8,6 +8,7 @@
 #include "platform/event.h"
 #include "platform/key_codes.h"
 #include "support/input_state.h"
+#include "support/wrap_index.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "game/board_geometry.h"
 #include "game/level_data.h"
 #include "support/input_state.h"
+#include "support/wrap_index.h"
 
 namespace editor {
 

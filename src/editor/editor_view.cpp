@@ -8,7 +8,7 @@
 #include "game/line_routines.h"
 #include "platform/graphics/graphics.h"
 #include "support/image_font.h"
-#include "support/input_state.h"
+#include "support/wrap_index.h"
 
 #include <algorithm>
 #include <string>

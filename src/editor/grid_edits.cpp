@@ -2,7 +2,7 @@
 #include "editor/grid_edits.h"
 
 #include "game/tlevel.h"
-#include "support/input_state.h"
+#include "support/wrap_index.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "game/saturated_add.h"
 #include "game/sound_player.h"
 
-#include "support/input_state.h"
+#include "support/wrap_index.h"
 
 namespace game {
 

@@ -148,15 +148,6 @@ float clampFloat(float value, float low, float high) {
     return value > high ? high : value;
 }
 
-int wrapIndex(int value, int modulus) {
-    // x % -1 is 0 anyway, and leaving it out avoids the overflow of INT_MIN % -1.
-    if (modulus == 0 || modulus == -1) {
-        return 0;
-    }
-    const int remainder = value % modulus;
-    return remainder < 0 ? remainder + modulus : remainder;
-}
-
 int xorInt(int a, int b) {
     return a ^ b;
 }

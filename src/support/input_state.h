@@ -63,8 +63,6 @@ class InputState {
 
 // value limited to [low, high]; a value that does not compare gives low.
 float clampFloat(float value, float low, float high);
-// The remainder of value / modulus, moved into [0, modulus) for a positive modulus.
-int wrapIndex(int value, int modulus);
 int xorInt(int a, int b);
 
 } // namespace support

@@ -7,7 +7,7 @@
 #include "game/level_data.h"
 #include "platform/event.h"
 #include "platform/file_system.h"
-#include "support/input_state.h"
+#include "support/wrap_index.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-// Tests of the per-event input summary, the key repeat and the small numeric helpers.
+// Tests of the per-event input summary, the key repeat and the float clamp.
 #include "common/case_names.h"
 #include "support/input_state.h"
 
@@ -375,28 +375,6 @@ INSTANTIATE_TEST_SUITE_P(Points, IsMouseInTest,
                          [](const testing::TestParamInfo<MouseInCase>& info) {
                              return "At" + std::to_string(info.param.x) + "And" +
                                     std::to_string(info.param.y);
-                         });
-
-struct WrapCase {
-    int value;
-    int modulus;
-    int expected;
-};
-
-class WrapIndexTest : public testing::TestWithParam<WrapCase> {};
-
-TEST_P(WrapIndexTest, LandsInsideTheRange) {
-    EXPECT_EQ(wrapIndex(GetParam().value, GetParam().modulus), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, WrapIndexTest,
-                         testing::Values(WrapCase{-1, 12, 11}, WrapCase{12, 12, 0},
-                                         WrapCase{0, 12, 0}, WrapCase{11, 12, 11},
-                                         WrapCase{-12, 12, 0}, WrapCase{-13, 12, 11},
-                                         WrapCase{25, 12, 1}, WrapCase{5, 1, 0}),
-                         [](const testing::TestParamInfo<WrapCase>& info) {
-                             return test_names::identifier(info.param.value) + "Mod" +
-                                    std::to_string(info.param.modulus);
                          });
 
 struct ClampCase {
