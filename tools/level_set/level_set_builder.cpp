@@ -1,7 +1,7 @@
 // From level text to a level set: every level checked, measured, timed and put in order.
 #include "level_set/level_set_builder.h"
 
-#include "level_set/level_check.h"
+#include "level_set/admission_check.h"
 #include "solver/time_allowance.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ BuiltSet buildLevelSet(std::string_view text) {
     set.problems = std::move(parsed.errors);
     solver::LevelSolver levelSolver;
     for (LevelSource& source : parsed.levels) {
-        const LevelCheck check = checkLevel(source, levelSolver);
+        const AdmissionCheck check = checkLevel(source, levelSolver);
         for (const std::string& problem : check.problems) {
             set.problems.push_back(source.name + ": " + problem);
         }

@@ -1,8 +1,8 @@
 // The shipped level sets and the tool that makes them: the files are current, every level is
 // proven, and the sets are timed and in order.
+#include "level_set/admission_check.h"
 #include "level_set/default_levels.h"
 #include "level_set/expert_levels.h"
-#include "level_set/level_check.h"
 #include "level_set/level_set_builder.h"
 #include "level_set/level_set_writer.h"
 #include "level_set/level_source.h"
@@ -72,7 +72,7 @@ TEST_P(ShippedLevelSet, EveryLevelIsProvenAndReplayedKeyByKey) {
         SCOPED_TRACE("level " + std::to_string(i + 1));
         const game::tlevel& level = data.levels[i];
         const level_set::LevelSource source{"", 0, level, true, true};
-        const level_set::LevelCheck check = level_set::checkLevel(source, levelSolver);
+        const level_set::AdmissionCheck check = level_set::checkLevel(source, levelSolver);
         ASSERT_TRUE(check.problems.empty()) << check.problems[0];
         EXPECT_GT(level.time, 0);
 
@@ -269,26 +269,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "level A\nstart 0 0\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\nR\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelCheck, AcceptsASolvableLevel) {
+TEST(AdmissionCheck, AcceptsASolvableLevel) {
     const level_set::ParsedLevels parsed =
         level_set::parseLevelSources("level A\ntime 3\nstart 0 0\n11R\n");
     ASSERT_EQ(parsed.levels.size(), 1u);
     solver::LevelSolver levelSolver;
-    const level_set::LevelCheck check = level_set::checkLevel(parsed.levels[0], levelSolver);
+    const level_set::AdmissionCheck check = level_set::checkLevel(parsed.levels[0], levelSolver);
     EXPECT_TRUE(check.problems.empty());
     EXPECT_EQ(check.solution.moves.size(), 2u);
 }
 
 // A solution found only by the depth-first search after the bounded one gave up may be
 // longer than needed: a time set from it would be wrong, so the level is refused.
-TEST(LevelCheck, RefusesASolutionNotProvenShortest) {
+TEST(AdmissionCheck, RefusesASolutionNotProvenShortest) {
     const level_set::ParsedLevels parsed = level_set::parseLevelSources(
         "level Reds\nstart 0 0\nRRRRRRR1\nRRRRRRRR\n1RRRRRRR\nRRRRRRRR\nRRRR1RRR\nRRRRRRR1\n"
         "1RRRRRRR\nRRRRRRRR\n");
     ASSERT_EQ(parsed.levels.size(), 1u);
     EXPECT_FALSE(parsed.levels[0].hasTime);
     solver::LevelSolver levelSolver;
-    const level_set::LevelCheck check =
+    const level_set::AdmissionCheck check =
         level_set::checkLevel(parsed.levels[0], levelSolver,
                               solver::SearchLimits{200, solver::SearchOrder::ShortestOrFirst});
     EXPECT_EQ(check.solution.verdict, solver::Verdict::Solved);

@@ -17,7 +17,7 @@ constexpr int kMaxBoardHeight = 12;
 // Enough to prove the shortest solution of every shipped level.
 constexpr std::size_t kMaxStates = 2'000'000;
 
-struct LevelCheck {
+struct AdmissionCheck {
     // Why the level is refused; empty when it may be used.
     std::vector<std::string> problems;
     solver::Solution solution;
@@ -26,8 +26,8 @@ struct LevelCheck {
 // The board fits, the start lies on a block, teleporters lead onto a block, the solver
 // proves a shortest solution under the game's default options, and a time given in the
 // text allows 1.5 seconds for each move of it.
-LevelCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolver,
-                      const solver::SearchLimits& limits = {kMaxStates,
-                                                            solver::SearchOrder::Shortest});
+AdmissionCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolver,
+                          const solver::SearchLimits& limits = {kMaxStates,
+                                                                solver::SearchOrder::Shortest});
 
 } // namespace level_set

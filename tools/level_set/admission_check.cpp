@@ -1,5 +1,5 @@
 // The checks a level must pass before it goes into a level set, the solver's among them.
-#include "level_set/level_check.h"
+#include "level_set/admission_check.h"
 
 #include "solver/time_allowance.h"
 
@@ -46,9 +46,9 @@ void checkLayout(const LevelSource& source, std::vector<std::string>& problems) 
 
 } // namespace
 
-LevelCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolver,
-                      const solver::SearchLimits& limits) {
-    LevelCheck check;
+AdmissionCheck checkLevel(const LevelSource& source, solver::LevelSolver& levelSolver,
+                          const solver::SearchLimits& limits) {
+    AdmissionCheck check;
     checkLayout(source, check.problems);
     if (!check.problems.empty()) {
         return check;
