@@ -32,7 +32,7 @@ int MenuBar::append(const std::string& text, int parent, bool isMenu, int tag, i
             platform::Event{platform::kEventMenuAction, &library_.platform().menu(), tag, 0, 0, 0});
     }
     items.push_back(index);
-    codes.push_back(tag * 2 + (entry.checkable ? 1 : 0));
+    entries_.push_back(Entry{tag, entry.checkable});
     return static_cast<int>(items.size()) - 1;
 }
 
@@ -52,8 +52,8 @@ void MenuBar::refreshMenu() {
 }
 
 int MenuBar::itemIndex(int tag) const {
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (tagOf(codes[i]) == tag) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].tag == tag) {
             return static_cast<int>(i);
         }
     }
@@ -70,8 +70,8 @@ int MenuBar::itemState(int tag) const {
 }
 
 void MenuBar::setItemState(int tag, int flags) {
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (tagOf(codes[i]) == tag) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].tag == tag) {
             platform::MenuEntry& entry = library_.platform().menu().at(items[i]);
             entry.checked = (flags & kItemChecked) != 0;
             entry.disabled = (flags & kItemDisabled) != 0;
@@ -97,7 +97,7 @@ int MenuBar::pollCommand() {
     if (index < 0) {
         return 0;
     }
-    if ((codes[index] & 1) != 0) {
+    if (entries_[index].checkItem) {
         platform::MenuEntry& entry = library_.platform().menu().at(items[index]);
         entry.checked = !entry.checked;
         refreshMenu();

@@ -47,16 +47,24 @@ class MenuBar {
     // Indices into the platform's menu model, in creation order.
     std::vector<int> items;
     int currentMenu = 0;
-    // tag * 2 + 1 for a check item, tag * 2 otherwise.
-    std::vector<int> codes;
 
-    static int tagOf(int code) { return static_cast<int>(static_cast<unsigned>(code) >> 1); }
+    // What the bar keeps of each entry, beside items: the command it gives, and whether
+    // choosing it flips its check mark.
+    struct Entry {
+        int tag = 0;
+        bool checkItem = false;
+
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+    // One for each of items, in the same order.
+    const std::vector<Entry>& entries() const { return entries_; }
 
   private:
     int append(const std::string& text, int parent, bool isMenu, int tag, int flags, int hotKey,
                int modifiers);
 
     SupportLibrary& library_;
+    std::vector<Entry> entries_;
 };
 
 } // namespace support

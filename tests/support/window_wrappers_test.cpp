@@ -357,7 +357,10 @@ TEST_F(Menus, ItemStateOfCheckedDisabledAndMissingItems) {
     EXPECT_EQ(bar.itemState(99), 0);
     EXPECT_EQ(bar.itemIndex(52), 5);
     EXPECT_EQ(bar.itemIndex(99), -1);
-    EXPECT_EQ(bar.codes, (std::vector<int>{100, 2, 0, 29, 33, 104, 37}));
+    EXPECT_EQ(
+        bar.entries(),
+        (std::vector<MenuBar::Entry>{
+            {50, false}, {1, false}, {0, false}, {14, true}, {16, true}, {52, false}, {18, true}}));
     EXPECT_EQ(platform.menu().at(bar.items[6]).parent, bar.items[5]);
 }
 
