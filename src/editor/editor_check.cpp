@@ -20,7 +20,7 @@ bool LevelEditor::stopPlaybackByInput() {
 void LevelEditor::animate() {
     session().animate();
     const support::InputState& input = context_.input;
-    if (input.buttonsHeld == 0 && input.repeatKey == 0) {
+    if (input.buttonsHeld == 0 && input.repeatingKey() == 0) {
         session().editDone();
     }
 }

@@ -234,7 +234,7 @@ void LevelEditor::removeLevel() {
         const int answer =
             context_.ask(context_.texts[game::kTextRemoveWarning], MessageButtons::OkCancel);
         // The key held through the question must not repeat afterwards.
-        context_.input.repeatKey = 0;
+        context_.input.stopKeyRepeat();
         if (answer != kAnswerOk) {
             return;
         }

@@ -98,7 +98,7 @@ void GameState::step(Direction direction) {
     move(direction);
     if (teleportedInLastMove()) {
         // A held key must not carry the piece on from the target.
-        context_.input.repeatKey = 0;
+        context_.input.stopKeyRepeat();
     }
 }
 

@@ -137,12 +137,12 @@ SheetLayout layoutSheet(const support::ImageFont& font, const std::vector<SheetL
 
 void HelpSheet::enter() {
     shown_ = true;
-    context_.input.repeatKey = 0;
+    context_.input.stopKeyRepeat();
 }
 
 void HelpSheet::leave() {
     shown_ = false;
-    context_.input.repeatKey = 0;
+    context_.input.stopKeyRepeat();
 }
 
 void HelpSheet::handleInput() {

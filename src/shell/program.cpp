@@ -214,8 +214,7 @@ void Program::applySettings() {
     const files::Settings& s = fileSettings;
     settings = s.play;
     gameState->applySettings(settings);
-    input->repeatDelay = s.repeatDelay;
-    input->repeatRate = s.repeatRate;
+    input->setRepeatTiming({s.repeatDelay, s.repeatRate});
     viewSettings.moon = s.moon;
     viewSettings.starMinSpeed = s.starMinSpeed;
     viewSettings.starMaxSpeed = s.starMaxSpeed;
@@ -305,8 +304,7 @@ bool Program::startUp() {
     createWindow();
     createMenu();
     input = std::make_unique<support::InputState>(library);
-    input->repeatDelay = kRepeatDelay;
-    input->repeatRate = kRepeatRate;
+    input->setRepeatTiming({kRepeatDelay, kRepeatRate});
     // Without the font images texts are simply not drawn.
     font.load(platform_.images(), "data\\font.png", 1);
     font.addOutline(0, 0, 0, 255);

@@ -14,66 +14,65 @@ int buttonMask(int button) {
     return button >= 1 && button <= 31 ? 1 << (button - 1) : 0;
 }
 
-void takeMouseMove(InputState& in, const platform::Event& event) {
-    in.mouseDX = event.x - in.mouseX;
-    in.mouseDY = event.y - in.mouseY;
-    in.mouseX = event.x;
-    in.mouseY = event.y;
-    if (in.buttonsHeld == 0) {
-        in.anchorX = in.mouseX;
-        in.anchorY = in.mouseY;
-        in.dragButtons = 0;
-    } else if (std::abs(in.mouseX - in.anchorX) >= in.dragThreshold ||
-               std::abs(in.mouseY - in.anchorY) >= in.dragThreshold) {
-        in.dragButtons = in.buttonsHeld;
+} // namespace
+
+void InputState::takeMouseMove(const platform::Event& event) {
+    mouseDX = event.x - mouseX;
+    mouseDY = event.y - mouseY;
+    mouseX = event.x;
+    mouseY = event.y;
+    if (buttonsHeld == 0) {
+        gesture_.anchorX = mouseX;
+        gesture_.anchorY = mouseY;
+        dragButtons = 0;
+    } else if (std::abs(mouseX - gesture_.anchorX) >= kDragThreshold ||
+               std::abs(mouseY - gesture_.anchorY) >= kDragThreshold) {
+        dragButtons = buttonsHeld;
     }
 }
 
-void takeMouseDown(InputState& in, int mask, int now) {
+void InputState::takeMouseDown(int mask, int now) {
     if (mask == 0) {
         return;
     }
-    if (in.buttonsHeld == 0) {
-        in.gestureButton = mask;
-        in.gestureStarted = mask;
+    if (buttonsHeld == 0) {
+        gesture_.button = mask;
+        gestureStarted = mask;
     }
-    in.buttonsHeld |= mask;
-    in.buttonsPressed |= mask;
-    in.buttonsReleased &= ~mask;
-    if (in.doubleClickDeadline >= now && in.buttonsHeld == in.lastPressMask) {
-        in.doubleClick = in.buttonsHeld;
+    buttonsHeld |= mask;
+    buttonsPressed |= mask;
+    buttonsReleased &= ~mask;
+    if (gesture_.doubleClickDeadline >= now && buttonsHeld == gesture_.lastPressMask) {
+        doubleClick = buttonsHeld;
     }
-    in.doubleClickDeadline = now + in.doubleClickTime;
-    in.lastPressMask = in.buttonsHeld;
+    gesture_.doubleClickDeadline = now + kDoubleClickMillis;
+    gesture_.lastPressMask = buttonsHeld;
 }
 
-// Answers whether a known button went up.
-bool takeMouseUp(InputState& in, int mask) {
+bool InputState::takeMouseUp(int mask) {
     if (mask == 0) {
         return false;
     }
-    in.buttonsHeld &= ~mask;
-    if (in.buttonsHeld == 0) {
-        in.click = in.gestureButton;
-        in.gestureButton = 0;
-        in.dragButtons = 0;
+    buttonsHeld &= ~mask;
+    if (buttonsHeld == 0) {
+        click = gesture_.button;
+        gesture_.button = 0;
+        dragButtons = 0;
     }
-    in.buttonsReleased |= mask;
+    buttonsReleased |= mask;
     return true;
 }
 
-void takeKeyDown(InputState& in, int key, int now) {
-    in.keyDown = key;
-    in.keyRepeat = in.repeatKey == key;
+void InputState::takeKeyDown(int key, int now) {
+    keyDown = key;
+    keyRepeat = repeat_.key == key;
     // A repeated key-down of the same key leaves the schedule alone.
-    if (in.repeatKey != key) {
-        in.nextRepeat = now + in.repeatDelay;
-        in.repeatKey = key;
-        in.repeatModifiers = in.modifiers;
+    if (repeat_.key != key) {
+        repeat_.nextTime = now + repeatTiming_.delay;
+        repeat_.key = key;
+        repeat_.modifiers = modifiers;
     }
 }
-
-} // namespace
 
 int InputState::isMouseIn(int x, int y, int width, int height) const {
     return mouseX >= x && mouseY >= y && mouseX <= x + width && mouseY <= y + height ? 1 : 0;
@@ -81,16 +80,16 @@ int InputState::isMouseIn(int x, int y, int width, int height) const {
 
 void InputState::postRepeat(platform::EventSource source) {
     const int now = library_->frameMillis();
-    if (repeatKey == 0 || !(nextRepeat < now)) {
+    if (repeat_.key == 0 || !(repeat_.nextTime < now)) {
         return;
     }
     platform::Event repeat;
     repeat.kind = platform::kEventKeyDown;
     repeat.source = source;
-    repeat.data = repeatKey;
-    repeat.modifiers = repeatModifiers;
+    repeat.data = repeat_.key;
+    repeat.modifiers = repeat_.modifiers;
     library_->postEvent(repeat); // a full queue drops it; the next event tries again
-    nextRepeat = now + repeatRate;
+    repeat_.nextTime = now + repeatTiming_.rate;
 }
 
 void InputState::update() {
@@ -110,13 +109,13 @@ void InputState::update() {
     modifiers = event.modifiers;
     switch (event.kind) {
     case platform::kEventMouseMove:
-        takeMouseMove(*this, event);
+        takeMouseMove(event);
         break;
     case platform::kEventMouseDown:
-        takeMouseDown(*this, buttonMask(event.data), library_->frameMillis());
+        takeMouseDown(buttonMask(event.data), library_->frameMillis());
         break;
     case platform::kEventMouseUp:
-        if (takeMouseUp(*this, buttonMask(event.data))) {
+        if (takeMouseUp(buttonMask(event.data))) {
             // The oldest waiting move belongs to the finished gesture: drop it.
             library_->queue().removeFirst(platform::kEventMouseMove);
         }
@@ -125,12 +124,12 @@ void InputState::update() {
         wheel = event.data;
         break;
     case platform::kEventKeyDown:
-        takeKeyDown(*this, event.data, library_->frameMillis());
+        takeKeyDown(event.data, library_->frameMillis());
         break;
     case platform::kEventKeyUp:
         // Any key going up ends the repetition, also one that is not repeating.
         keyUp = event.data;
-        repeatKey = 0;
+        repeat_.key = 0;
         break;
     case platform::kEventKeyChar:
         keyChar = event.data;

@@ -101,6 +101,11 @@ class PlayFixture : public ::testing::Test {
         input.buttonsPressed = 0;
         input.modifiers = 0;
     }
+    // The key goes down and stays held: the program repeats it from now on.
+    void holdKey(int key) {
+        library.setCurrentEvent(platform::Event{platform::kEventKeyDown, &canvasToken, key, 0});
+        input.update();
+    }
     void press(int key, int modifiers = 0) {
         clearEvent();
         input.keyDown = key;

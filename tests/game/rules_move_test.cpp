@@ -174,11 +174,11 @@ class Teleporting : public PlayFixture {};
 
 TEST_F(Teleporting, MovesToTheTargetRemovesTheTeleporterAndStopsTheKeyRepeat) {
     startGame(makeLevel({"RT3", "RR."}, {0, 0}, {1, 1}));
-    input.repeatKey = kRight;
+    holdKey(kRight);
     press(kRight);
     EXPECT_EQ(piece(), (game::CellPos{1, 1}));
     EXPECT_EQ(cell(1, 0), game::EMPTY);
-    EXPECT_EQ(input.repeatKey, 0);
+    EXPECT_EQ(input.repeatingKey(), 0);
     EXPECT_EQ(game.undoAvailable, 0);
     EXPECT_EQ(sounds.played, (std::vector<SoundRole>{SoundRole::Teleport, SoundRole::Move}));
 }

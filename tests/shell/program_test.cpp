@@ -40,8 +40,8 @@ TEST_F(ProgramTest, StartsWithACentredHiddenThenShownWindow) {
     EXPECT_EQ(shape.y, 74);
     EXPECT_EQ(program->mainWindow->hidden, 0);
     EXPECT_EQ(program->state(), kStateTitle);
-    EXPECT_EQ(program->input->repeatDelay, 300);
-    EXPECT_EQ(program->input->repeatRate, 50);
+    EXPECT_EQ(program->input->repeatTiming().delay, 300);
+    EXPECT_EQ(program->input->repeatTiming().rate, 50);
     EXPECT_EQ(program->frameTimer->periodMs(), 16);
     EXPECT_EQ(program->gameTimer->periodMs(), 1000);
 }
@@ -51,8 +51,8 @@ TEST_F(ProgramTest, SettingsReachTheProgramAndValuesOutOfRangeGiveTheDefaults) {
                                         "stars=2000000000\nstar min speed=0\nstar max speed=0\n"
                                         "wormhole possibility=-3\n";
     ASSERT_TRUE(program->startUp());
-    EXPECT_EQ(program->input->repeatDelay, 250);
-    EXPECT_EQ(program->input->repeatRate, 40);
+    EXPECT_EQ(program->input->repeatTiming().delay, 250);
+    EXPECT_EQ(program->input->repeatTiming().rate, 40);
     ASSERT_EQ(sounds->volumes().size(), 32u);
     for (const float volume : sounds->volumes()) {
         EXPECT_FLOAT_EQ(volume, 0.5f);

@@ -35,10 +35,7 @@ struct SeenKey {
 
 class KeyRepeatTest : public testing::Test {
   protected:
-    KeyRepeatTest() {
-        harness.input.repeatDelay = 300;
-        harness.input.repeatRate = 50;
-    }
+    KeyRepeatTest() { harness.input.setRepeatTiming({300, 50}); }
 
     // An event from the system, followed by everything it causes.
     void deliver(int kind, int key, int modifiers = 0) {
@@ -148,7 +145,7 @@ TEST_F(KeyRepeatTest, ASecondKeyTakesOverWithTheFullDelay) {
     const std::size_t before = keyDowns.size();
     runFrames(30);
     EXPECT_EQ(keyDowns.size(), before);
-    EXPECT_EQ(harness.input.repeatKey, 0);
+    EXPECT_EQ(harness.input.repeatingKey(), 0);
 }
 
 TEST_F(KeyRepeatTest, ControlZRepeatsWithTheControlMask) {
@@ -171,7 +168,7 @@ TEST_F(KeyRepeatTest, ControlZRepeatsWithTheControlMask) {
 TEST_F(KeyRepeatTest, ClearingRepeatKeyStopsTheRepetition) {
     deliver(kEventKeyDown, platform::kKeyRight);
     runFrames(10);
-    harness.input.repeatKey = 0;
+    harness.input.stopKeyRepeat();
     runFrames(40);
     EXPECT_EQ(keyDownTimes(), std::vector<int>{0});
 }
@@ -213,8 +210,8 @@ TEST(InputStateEvents, MovesReportTheirDistance) {
     EXPECT_EQ(h.input.mouseY, 9);
     EXPECT_EQ(h.input.mouseDX, -2);
     EXPECT_EQ(h.input.mouseDY, 2);
-    EXPECT_EQ(h.input.anchorX, 3);
-    EXPECT_EQ(h.input.anchorY, 9);
+    EXPECT_EQ(h.input.anchorX(), 3);
+    EXPECT_EQ(h.input.anchorY(), 9);
     h.take(kEventKeyDown, platform::kKeyLeft);
     EXPECT_EQ(h.input.mouseDX, 0);
     EXPECT_EQ(h.input.mouseX, 3);
@@ -237,14 +234,14 @@ TEST_F(MouseTest, PressAndReleaseIsAClick) {
     down(kMouseLeft);
     EXPECT_EQ(h.input.buttonsPressed, 1);
     EXPECT_EQ(h.input.gestureStarted, 1);
-    EXPECT_EQ(h.input.gestureButton, 1);
+    EXPECT_EQ(h.input.gestureButton(), 1);
     EXPECT_EQ(h.input.buttonsHeld, 1);
     EXPECT_EQ(h.input.click, 0);
     up(kMouseLeft);
     EXPECT_EQ(h.input.click, 1);
     EXPECT_EQ(h.input.buttonsReleased, 1);
     EXPECT_EQ(h.input.buttonsHeld, 0);
-    EXPECT_EQ(h.input.gestureButton, 0);
+    EXPECT_EQ(h.input.gestureButton(), 0);
 }
 
 TEST_F(MouseTest, ButtonsMapToTheirMasks) {
@@ -266,7 +263,7 @@ TEST_P(DragTest, MovingFromTheAnchorWhileHeldIsADrag) {
     down(kMouseLeft);
     move(100 + GetParam().dx, 100 + GetParam().dy);
     EXPECT_EQ(h.input.dragButtons, GetParam().dragButtons);
-    EXPECT_EQ(h.input.anchorX, 100); // the anchor stays while a button is held
+    EXPECT_EQ(h.input.anchorX(), 100); // the anchor stays while a button is held
     up(kMouseLeft);
     EXPECT_EQ(h.input.click, 1); // a drag still ends in a click
     EXPECT_EQ(h.input.dragButtons, 0);
@@ -323,14 +320,14 @@ TEST_F(MouseTest, ADifferentButtonIsNoDoubleClick) {
 TEST_F(MouseTest, TheFirstButtonOwnsTheGesture) {
     down(kMouseLeft);
     down(kMouseRight);
-    EXPECT_EQ(h.input.gestureButton, 1);
+    EXPECT_EQ(h.input.gestureButton(), 1);
     EXPECT_EQ(h.input.gestureStarted, 0);
     EXPECT_EQ(h.input.buttonsPressed, 2);
     EXPECT_EQ(h.input.buttonsHeld, 3);
     up(kMouseLeft);
     EXPECT_EQ(h.input.click, 0); // the right button is still held
     EXPECT_EQ(h.input.buttonsReleased, 1);
-    EXPECT_EQ(h.input.gestureButton, 1);
+    EXPECT_EQ(h.input.gestureButton(), 1);
     up(kMouseRight);
     EXPECT_EQ(h.input.click, 1);
     EXPECT_EQ(h.input.buttonsReleased, 2);
