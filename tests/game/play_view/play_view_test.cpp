@@ -1,10 +1,10 @@
 // The play view on the whole program, checked on the pixels of the frames it draws.
-#include "frame_checks.h"
 #include "game/cell_codes.h"
 #include "game/command_tags.h"
 #include "game/game_state.h"
 #include "platform/graphics/graphics.h"
-#include "program_fixture.h"
+#include "shell/frame_checks.h"
+#include "shell/program_fixture.h"
 #include "support/string_helpers.h"
 
 #include <cstdlib>
