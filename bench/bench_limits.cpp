@@ -35,7 +35,7 @@ void editorLargestLevels(benchmark::State& state) {
     program.levelData.clipboardLevel = largest;
     program.levelData.workingLevel = largest;
     program.fileSettings.levelListLength = kLongestList;
-    program.gameState->levelIndex = kLongestList / 2;
+    program.gameState->startAtLevel(kLongestList / 2);
     program.playView->layoutBoard();
     program.showScreen(shell::kStateEditor);
     runFrames(state, limits);

@@ -149,7 +149,7 @@ void editorFullList(benchmark::State& state) {
     shell::Program& program = *screens.program;
     program.showScreen(shell::kStateEditor);
     program.levelData.clipboardLevel = program.levelData.workingLevel;
-    program.gameState->levelIndex = 3;
+    program.gameState->startAtLevel(3);
     runFrames(state, screens);
 }
 

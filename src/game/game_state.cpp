@@ -190,7 +190,7 @@ void GameState::rollWormhole() {
             }
             if (number == chosen) {
                 wormholePos = CellPos{x, y};
-                wormholeTime = wormholeStay;
+                wormholeTime = wormholeStay();
                 return;
             }
             ++number;

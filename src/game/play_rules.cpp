@@ -11,9 +11,9 @@
 namespace game {
 
 void PlayRules::applySettings(const PlaySettings& settings) {
-    scorePerSecond = settings.scorePerSecond;
-    scorePerBlock = settings.scorePerBlock;
-    wormholeStay = settings.wormholeStay;
+    scorePerSecond_ = settings.scorePerSecond;
+    scorePerBlock_ = settings.scorePerBlock;
+    wormholeStay_ = settings.wormholeStay;
 }
 
 tlevel& PlayRules::working() {
@@ -69,12 +69,12 @@ bool PlayRules::leaveCell() {
         return true;
     }
     CellCode& cell = level.at(piece);
-    deathPoint = LeaveSnapshot{piece.x, piece.y, cell, level.blocksLeft};
-    undoStep = deathPoint;
+    deathPoint_ = LeaveSnapshot{piece.x, piece.y, cell, level.blocksLeft};
+    undoStep_ = deathPoint_;
     undoAvailable = true;
     if (isStepBlock(cell)) {
         --cell;
-        score = saturatedAdd(score, scorePerBlock);
+        score = saturatedAdd(score, scorePerBlock_);
         if (cell == EMPTY) {
             --level.blocksLeft;
         }
@@ -147,9 +147,9 @@ void PlayRules::restoreSnapshot(const LeaveSnapshot& snapshot) {
 }
 
 void PlayRules::undo() {
-    restoreSnapshot(undoStep);
-    if (isStepBlock(undoStep.code)) {
-        score = saturatedAdd(score, -static_cast<double>(scorePerBlock));
+    restoreSnapshot(undoStep_);
+    if (isStepBlock(undoStep_.code)) {
+        score = saturatedAdd(score, -static_cast<double>(scorePerBlock_));
     }
     // The snapshot is used up: a second undo would take the points a second time.
     undoAvailable = false;
@@ -194,7 +194,7 @@ void PlayRules::loseLife() {
     const bool timedOut = level.time == 0 && entry().time != 0;
     if (optionOn(kOptionStartAtDeathPoint) && !timedOut) {
         // The time left, the score and the points for leaving that cell stay.
-        restoreSnapshot(deathPoint);
+        restoreSnapshot(deathPoint_);
         return;
     }
     context_.levelData.loadLevel(level, entry());
@@ -213,7 +213,7 @@ void PlayRules::finishSolved() {
 
 void PlayRules::finishLevel() {
     phase = kPhasePlaying;
-    score = saturatedAdd(score, static_cast<double>(scorePerSecond) * working().time);
+    score = saturatedAdd(score, static_cast<double>(scorePerSecond_) * working().time);
     nextLevel();
 }
 
@@ -240,7 +240,7 @@ void PlayRules::advancePhase() {
 
 void PlayRules::countUpShownScore(double frames) {
     shownScore =
-        saturatedAdd(shownScore, static_cast<double>(scorePerSecond) * working().time / frames);
+        saturatedAdd(shownScore, static_cast<double>(scorePerSecond_) * working().time / frames);
 }
 
 void PlayRules::advanceWormholeWin() {
@@ -259,7 +259,7 @@ void PlayRules::advanceWormholeWin() {
         if (level.inside(cell)) {
             const CellCode code = level.at(cell);
             if (isStepBlock(code)) {
-                const double points = static_cast<double>(scorePerBlock) * code;
+                const double points = static_cast<double>(scorePerBlock_) * code;
                 score = saturatedAdd(score, points);
                 shownScore = saturatedAdd(shownScore, points);
             }

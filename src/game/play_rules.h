@@ -55,6 +55,12 @@ class PlayRules {
     void applySettings(const PlaySettings& settings);
 
     void newGame();
+    // Play goes on from this entry of the level list, as a new game does from the first.
+    void startAtLevel(int index) { levelIndex = index; }
+    // Play waits in the pause phase until the player goes on.
+    void pause() { phase = kPhasePaused; }
+    // Back to no points; the shown score and the lives stay.
+    void clearScore() { score = 0; }
     // One step of the piece while playing, as a movement key makes it; answers the phase
     // the step leads to. Outside the playing phase nothing moves.
     PlayPhase move(Direction direction);
@@ -79,18 +85,13 @@ class PlayRules {
     // The lap banner, last in a frame; answers whether the banner shows in this frame.
     bool advanceLapBanner();
 
-    float scorePerSecond = 10.0f;
-    int scorePerBlock = 10;
     int lives = 3;
     int levelIndex = 0;
     int score = 0;
     int shownScore = 0;
     int lifeBonusCount = 0;
     int wormholeTime = 0;
-    int wormholeStay = 0;
     CellPos wormholePos;
-    LeaveSnapshot deathPoint;
-    LeaveSnapshot undoStep;
     bool undoAvailable = false;
     PlayPhase phase = kPhasePlaying;
     int phaseFrames = 0;
@@ -106,6 +107,8 @@ class PlayRules {
     tlevel& entry();
     bool optionOn(int tag) const;
     void fall();
+    // How many seconds a temporary wormhole stays open.
+    int wormholeStay() const { return wormholeStay_; }
 
   private:
     void winByWormhole();
@@ -119,6 +122,12 @@ class PlayRules {
     void countUpShownScore(double frames);
 
     RulesContext context_;
+    float scorePerSecond_ = 10.0f;
+    int scorePerBlock_ = 10;
+    int wormholeStay_ = 0;
+    // The cell the last step left, for a fall to go back to and for undo.
+    LeaveSnapshot deathPoint_;
+    LeaveSnapshot undoStep_;
     bool teleported_ = false;
 };
 

@@ -339,7 +339,7 @@ void Commands::startNewSet(bool saved) {
 
 void Commands::pauseAtStartIfWanted(game::ProgramState screen) {
     if (context_.options.isOn(game::kOptionPauseAtLevelStart) && screen != kStateEditor) {
-        context_.play.phase = game::kPhasePaused;
+        context_.play.pause();
     }
 }
 
@@ -388,14 +388,14 @@ void Commands::toggleEditor() {
     play.newGame();
     if (from == kStateEditor) {
         // Play the edited level: it goes back into the list and the piece to its start.
-        play.levelIndex = index;
+        play.startAtLevel(index);
         context_.screens.showScreen(kStatePlaying);
         data.workingLevel.recount(context_.options);
         data.loadLevel(data.levels[data.levels.clampIndex(index)], data.workingLevel);
         return;
     }
     if (from == kStatePlaying) {
-        play.levelIndex = index;
+        play.startAtLevel(index);
     }
     context_.screens.showScreen(kStateEditor);
     startCurrentLevel();

@@ -18,7 +18,7 @@ void RuleDriver::start(const game::tlevel& level) {
 void RuleDriver::resume() {
     rules_.resumeOnBoard();
     // The score plays no part in a search, and millions of moves would overflow it.
-    rules_.score = 0;
+    rules_.clearScore();
 }
 
 StepOutcome RuleDriver::press(Move move) {
