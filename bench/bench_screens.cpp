@@ -10,12 +10,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 class Screens : public HeadlessProgram {
   public:
+    explicit Screens(platform::Size desktop = {1280, 1024}) : HeadlessProgram(desktop) {}
+
+    // The 800 x 600 canvas at a whole zoom, in a window of its size.
+    void zoomTo(int zoom) {
+        support::DrawCanvas& canvas = *program->mainCanvas;
+        support::AppWindow& window = *program->mainWindow;
+        canvas.setZoomSetting(zoom);
+        canvas.fitWindow(800, 600, window, zoom);
+        window.applyShape();
+        canvas.refreshCanvas();
+        frame();
+    }
+
     // Runs frames until the title reaches the stage.
     void titleTo(int stage) {
         program->title->restart();
@@ -142,6 +156,41 @@ void clearAndPresentCold(benchmark::State& state) {
     clearAndPresentFrames<true>(state);
 }
 
+// A screen on a big screen: the canvas at 800 x 600, shown at zoom 2 (1600 x 1200) or 3
+// (2400 x 1800), where each frame also zooms what changed into the client area.
+constexpr platform::Size kBigDesktop{3840, 2160};
+
+template <int Zoom> void titleTypingZoomed(benchmark::State& state) {
+    Screens screens(kBigDesktop);
+    screens.zoomTo(Zoom);
+    screens.titleTo(5);
+    for (auto _ : state) {
+        holdTyping(*screens.program->title);
+        screens.frame();
+    }
+    screens.reportWholeFrames(state);
+}
+
+template <int Zoom> void playingFullBoardZoomed(benchmark::State& state) {
+    Screens screens(kBigDesktop);
+    screens.zoomTo(Zoom);
+    screens.playFullBoard();
+    runFrames(state, screens);
+}
+
+// The floor of the same client area: all of it cleared and copied out.
+template <int Zoom> void clearAndPresentZoomed(benchmark::State& state) {
+    platform::Image drawn(800 * Zoom, 600 * Zoom);
+    platform::Image shown(800 * Zoom, 600 * Zoom);
+    const auto count = static_cast<std::size_t>(drawn.width()) * drawn.height();
+    for (auto _ : state) {
+        platform::row_ops::fill(drawn.pixels(), static_cast<int>(count),
+                                platform::makePixel(0, 0, 0));
+        std::copy(drawn.pixels(), drawn.pixels() + count, shown.pixels());
+        benchmark::DoNotOptimize(shown.pixels());
+    }
+}
+
 // The editor on a full 12 x 12 board, with a full clipboard and the list of the shipped set.
 void editorFullList(benchmark::State& state) {
     Screens screens;
@@ -183,6 +232,12 @@ BENCHMARK(playingFullBoard)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(wormholeTint)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(editorFullList)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(editorWhileChecking)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(clearAndPresentZoomed<2>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(titleTypingZoomed<2>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(playingFullBoardZoomed<2>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(clearAndPresentZoomed<3>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(titleTypingZoomed<3>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(playingFullBoardZoomed<3>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(clearAndPresentCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTypingCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleZoomCold)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
-// The whole program on the headless backend at a 1280 x 1024 desktop, started from the
-// shipped game folder, for the benchmarks that time its frames.
+// The whole program on the headless backend (a 1280 x 1024 desktop unless told), started
+// from the shipped game folder, for the benchmarks that time its frames.
 #pragma once
 
 #include "platform/headless/headless_backend.h"
@@ -13,9 +13,9 @@
 
 class HeadlessProgram {
   public:
-    HeadlessProgram() {
+    explicit HeadlessProgram(platform::Size desktop = {1280, 1024}) {
         std::filesystem::current_path(QUON_GAME_DIR);
-        auto backend = std::make_unique<platform::HeadlessBackend>(platform::Size{1280, 1024});
+        auto backend = std::make_unique<platform::HeadlessBackend>(desktop);
         platform_ = std::make_unique<platform::Platform>(std::move(backend),
                                                          std::make_unique<platform::TestClock>());
         program = std::make_unique<shell::Program>(*platform_, "quonstravel");

@@ -22,7 +22,7 @@ Image numberedCanvas(int width, int height) {
 TEST(ZoomBlit, EachCanvasPixelBecomesABlockAndTheRestIsBlack) {
     const Pixel stale = makePixel(1, 2, 3);
     const Pixel black = makePixel(0, 0, 0);
-    for (const int zoom : {1, 2, 3}) {
+    for (const int zoom : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(zoom);
         const Image canvas = numberedCanvas(5, 4);
         // A client area a little wider and taller than the zoomed canvas: its border.
