@@ -41,6 +41,8 @@ class ZoomTest : public ProgramFixture {
 
 TEST_F(ZoomTest, ZoomingInAWindowKeepsTheCanvasAndShowsItInBlocks) {
     EXPECT_EQ(canvas().zoom, 1);
+    // In play, where the frames are drawn where they changed.
+    command(kCommandNewGame);
     for (const int zoom : {2, 3}) {
         SCOPED_TRACE(zoom);
         command(kCommandZoomIn);
@@ -49,14 +51,24 @@ TEST_F(ZoomTest, ZoomingInAWindowKeepsTheCanvasAndShowsItInBlocks) {
         EXPECT_EQ(canvas().height, 600);
         EXPECT_EQ(canvas().clientWidth, 800 * zoom);
         EXPECT_EQ(canvas().clientHeight, 600 * zoom);
-        // The frame stays in canvas pixels; the client area shows each as a block.
-        const platform::Image& shown = frame();
+        // The frame stays in canvas pixels; the client area shows each as a block, also
+        // after frames that zoomed only what changed.
+        const int presented = headless->framesPresented();
+        runFor(500);
+        ASSERT_GT(headless->framesPresented(), presented + 20);
+        EXPECT_FALSE(program->mainCanvas->graphics().changes().whole());
+        const platform::Image& shown = headless->lastFrame();
         ASSERT_EQ(shown.width(), 800);
         const platform::Image& client = headless->clientPixels();
         ASSERT_EQ(client.width(), 800 * zoom);
-        for (const auto& [x, y] : {std::pair{10, 10}, std::pair{400, 300}, std::pair{799, 599}}) {
-            EXPECT_EQ(client.pixel(x * zoom + zoom - 1, y * zoom + zoom - 1), shown.pixel(x, y));
+        ASSERT_EQ(client.height(), 600 * zoom);
+        int stale = 0;
+        for (int y = 0; y < client.height(); ++y) {
+            for (int x = 0; x < client.width(); ++x) {
+                stale += client.pixel(x, y) != shown.pixel(x / zoom, y / zoom) ? 1 : 0;
+            }
         }
+        EXPECT_EQ(stale, 0);
     }
     command(kCommandZoomOut);
     EXPECT_EQ(canvas().zoom, 2);
