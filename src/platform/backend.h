@@ -68,6 +68,8 @@ class Backend {
     virtual Size clientSize() const = 0;
     virtual void showWindow() = 0;
     virtual bool windowVisible() const = 0;
+    // Whether the window is the active one, the one the keyboard types into.
+    virtual bool windowActive() const { return true; }
     // Brings the window to the front and gives the canvas the keyboard focus.
     virtual void activateWindow() = 0;
     // The desktop's full screen for the window (never a change of screen mode), or the

@@ -12,6 +12,8 @@ Platform::Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> cloc
     backend_->attach(*this);
 }
 
+Platform::~Platform() = default;
+
 std::optional<Event> Platform::nextEvent() {
     timers_.poll(clock_->millis(), queue_);
     // A backend that waits takes the messages in during the wait that follows; pumping
@@ -20,7 +22,12 @@ std::optional<Event> Platform::nextEvent() {
         backend_->pump();
         timers_.poll(clock_->millis(), queue_);
     }
-    return queue_.poll();
+    auto event = queue_.poll();
+    // What the pads hold arrives behind the frame's tick; in the background they are ignored.
+    if (event && pads_ && event->kind == kEventTimerTick && event->source == padTimer_) {
+        pads_->poll(*this, backend_->windowActive());
+    }
+    return event;
 }
 
 void Platform::idle() {

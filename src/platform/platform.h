@@ -8,6 +8,7 @@
 #include "platform/graphics/image_loader.h"
 #include "platform/hot_keys.h"
 #include "platform/menu_model.h"
+#include "platform/pad/gamepads.h"
 #include "platform/random.h"
 #include "platform/sound/sound_device.h"
 #include "platform/timer_service.h"
@@ -24,6 +25,7 @@ class Platform {
     // Without a sound device the program runs silent.
     Platform(std::unique_ptr<Backend> backend, std::unique_ptr<Clock> clock,
              std::unique_ptr<SoundDevice> sound = nullptr);
+    ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
@@ -36,6 +38,10 @@ class Platform {
     MenuModel& menu() { return menu_; }
     SoundDevice& sound() { return *sound_; }
     ImageLoader& images() { return images_; }
+    // The pads, none until attached; they are polled at each tick of the timer given.
+    void attachGamepads(std::unique_ptr<Gamepads> pads) { pads_ = std::move(pads); }
+    Gamepads* gamepads() { return pads_.get(); }
+    void pollGamepadsAt(const PlatformTimer* timer) { padTimer_ = timer; }
 
     // Identities of the two gadgets, used as event sources.
     EventSource windowGadget() const { return &windowToken_; }
@@ -92,6 +98,8 @@ class Platform {
     HotKeys hotKeys_;
     MenuModel menu_;
     ImageLoader images_;
+    std::unique_ptr<Gamepads> pads_;
+    const PlatformTimer* padTimer_ = nullptr;
     std::deque<std::string> droppedFiles_;
     bool terminationRequested_ = false;
     int zoom_ = 1;

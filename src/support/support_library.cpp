@@ -2,6 +2,7 @@
 #include "support/support_library.h"
 
 #include "platform/file_system.h"
+#include "support/rate_timer.h"
 
 namespace support {
 
@@ -40,6 +41,11 @@ void SupportLibrary::waitEvent() {
 
 void SupportLibrary::frameHook() {
     frameMillis_ = platform_.clock().millis();
+}
+
+void SupportLibrary::setFrameTimer(RateTimer* timer) {
+    frameTimer_ = timer;
+    platform_.pollGamepadsAt(timer);
 }
 
 } // namespace support

@@ -35,7 +35,8 @@ class SupportLibrary {
     void frameHook();
 
     RateTimer* frameTimer() const { return frameTimer_; }
-    void setFrameTimer(RateTimer* timer) { frameTimer_ = timer; }
+    // The pads are polled at its ticks.
+    void setFrameTimer(RateTimer* timer);
 
     int desktopWidth() const { return desktopWidth_; }
     int desktopHeight() const { return desktopHeight_; }

@@ -28,7 +28,7 @@ grep -q '&[a-z]*;' <<<"$description" && fail "escaped characters in the descript
 # Each library the programs link, from dpkg-shlibdeps, with a version.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libopenal1 libpng16-16 \
-    libvorbisfile3; do
+    libvorbisfile3 libsdl2-2.0-0; do
     grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" ||
         fail "no dependency on $library: $depends"
 done

@@ -43,6 +43,9 @@ class HeadlessBackend final : public Backend {
     void showWindow() override { visible_ = true; }
     bool windowVisible() const override { return visible_; }
     void activateWindow() override { ++activations_; }
+    bool windowActive() const override { return active_; }
+    // Another window is the active one while false.
+    void setWindowActive(bool active) { active_ = active; }
     // Full screen: the virtual window covers the desktop, and leaving gives its shape back.
     void setFullScreen(bool on) override;
     bool fullScreen() const override { return fullScreen_; }
@@ -117,6 +120,7 @@ class HeadlessBackend final : public Backend {
     int frameHeight_ = 0;
     bool visible_ = false;
     bool exposed_ = true;
+    bool active_ = true;
     int activations_ = 0;
     int menuRefreshes_ = 0;
     int framesPresented_ = 0;

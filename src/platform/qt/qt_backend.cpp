@@ -162,6 +162,10 @@ bool QtBackend::windowVisible() const {
     return window_ != nullptr && window_->isVisible();
 }
 
+bool QtBackend::windowActive() const {
+    return window_ != nullptr && window_->isActiveWindow();
+}
+
 void QtBackend::activateWindow() {
     if (window_ == nullptr) {
         return;

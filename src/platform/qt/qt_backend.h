@@ -42,6 +42,7 @@ class QtBackend final : public QObject, public Backend {
     Size clientSize() const override;
     void showWindow() override;
     bool windowVisible() const override;
+    bool windowActive() const override;
     void activateWindow() override;
     void setFullScreen(bool on) override;
     bool fullScreen() const override;
