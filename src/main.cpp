@@ -1,5 +1,6 @@
 // The game's entry: the command line, the Qt front end, the system clock, the program.
 #include "platform/clock.h"
+#include "platform/pad/gamepads.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sound/pending_sound_device.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         [] { return platform::openSoundDevice(32); });
     platform::Platform platform(std::move(backend), std::make_unique<platform::SystemClock>(),
                                 std::move(sound));
+    platform.attachGamepads(std::make_unique<platform::Gamepads>());
     shell::Program program(platform, argc > 0 ? argv[0] : "quonstravel");
     program.startFile = line.file;
     return program.run();

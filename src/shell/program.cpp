@@ -12,6 +12,7 @@
 #include "platform/user_locale.h"
 #include "shell/commands.h"
 #include "shell/menu_tree.h"
+#include "shell/pad_controls.h"
 #include "support/string_helpers.h"
 
 #include <algorithm>
@@ -333,6 +334,7 @@ bool Program::startUp() {
         commands_->dispatch(kCommandFullScreen);
     }
     mainWindow->activateFocus();
+    bindPads();
     createTimers();
     if (!startFile.empty()) {
         commands_->openFile(startFile);
@@ -354,6 +356,17 @@ void Program::finishNameEntry() {
 void Program::holdBackQuitKey() {
     const bool typing = programState_ == kStateHighscores && highscoreEntry.entering();
     platform_.hotKeys().holdBack(platform::kKeyEscape, 0, typing || helpSheet->shown());
+}
+
+void Program::bindPads() {
+    platform::Gamepads* pads = platform_.gamepads();
+    if (pads == nullptr) {
+        return;
+    }
+    const platform::PadBindings bindings = padBindings(movementKeys, helpSheet->shown());
+    if (bindings != pads->bindings()) {
+        pads->setBindings(bindings, platform_);
+    }
 }
 
 void Program::createHelpMenu() {
@@ -473,6 +486,7 @@ void Program::iterate() {
         handleWindowEvent(platform::kEventWindowClose);
     }
     holdBackQuitKey();
+    bindPads();
 }
 
 int Program::shutDown() {

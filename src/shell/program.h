@@ -176,6 +176,8 @@ class Program final : public game::ScreenSwitch, private game::GameOverSink {
     void showAbout();
     // While a name is typed, Escape ends the entry instead of quitting.
     void holdBackQuitKey();
+    // The pads press the keys the screen shown takes.
+    void bindPads();
     // What the configuration file writes and reads; the set's modified mark is taken from
     // the editor's session as it stands now, and given back to it after a read.
     files::ConfigurationState configuration();
