@@ -32,7 +32,7 @@ constexpr BuiltInText kBuiltInTexts[] = {
      "A tile puzzle game with a level editor.\n"
      "\n"
      "It uses Qt 6 (LGPL 3), OpenAL Soft (LGPL 2), libpng (libpng licence), zlib (zlib licence), "
-     "libogg and libvorbis (BSD licence)."},
+     "SDL2 (zlib licence), libogg and libvorbis (BSD licence)."},
     {OptionalEntry::HelpHint, "F9: Keys"},
     {OptionalEntry::HelpClose, "F9, Esc or a click closes this sheet."},
     {OptionalEntry::HelpCommon, "#Everywhere\n"
@@ -48,7 +48,11 @@ constexpr BuiltInText kBuiltInTexts[] = {
                                 "Ctrl+K|key bindings\n"
                                 "Ctrl+O|screenshot\n"
                                 "Ctrl+N / M / P|sound / mouse / pause\n"
-                                "Esc, Alt+X|quit"},
+                                "Esc, Alt+X|quit\n"
+                                "#Pad\n"
+                                "D-pad, stick|move\n"
+                                "A / B|as Enter / Ctrl+Z, Esc\n"
+                                "Start / Back|as Pause / F9"},
     {OptionalEntry::HelpTitle, "#Title\n"
                                "Enter, Space, arrows|start a game\n"
                                "click|start a game\n"
