@@ -42,6 +42,7 @@ void PlayRules::newGame() {
     phase = kPhasePlaying;
     phaseFrames = 0;
     undoAvailable = false;
+    assisted = false;
 }
 
 PlayPhase PlayRules::move(Direction direction) {

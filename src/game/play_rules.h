@@ -100,6 +100,8 @@ class PlayRules {
     bool sweepDone = false;
     int lap = 0;
     int lapBannerFrames = 0;
+    // A hint or a dead-end warning was given in this game: its score stays out of the table.
+    bool assisted = false;
 
   protected:
     tlevel& working();

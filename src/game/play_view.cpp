@@ -6,6 +6,7 @@
 #include "game/game_images.h"
 #include "game/game_state.h"
 #include "game/level_data.h"
+#include "game/practice_aids.h"
 #include "platform/graphics/graphics.h"
 #include "platform/timer_service.h"
 #include "support/image_font.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +26,14 @@ namespace {
 constexpr int kFirstStatusColumn = 150;
 constexpr float kEditorPieceAlpha = 0.6f;
 constexpr int kLapBannerY = 50;
+// The hint's colour, a warm yellow that no block has, and its arrow's stroke and head.
+constexpr int kHintRed = 255;
+constexpr int kHintGreen = 220;
+constexpr int kHintBlue = 40;
+constexpr float kHintLineWidth = 3.0f;
+constexpr double kArrowHeadShare = 0.3;
+// The aids' line stands this far above the status line.
+constexpr int kAidLineGap = 6;
 
 double sinDegrees(double degrees) {
     return std::sin(degrees * std::numbers::pi / 180.0);
@@ -34,6 +45,18 @@ double cosDegrees(double degrees) {
 // The centre of a canvas side, as every screen computes it.
 int half(int size) {
     return static_cast<int>(static_cast<unsigned>(size) >> 1);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
 }
 
 } // namespace
@@ -193,6 +216,69 @@ void PlayView::drawStatus(platform::Graphics& graphics) const {
     const std::string time =
         entry.time != 0 ? std::to_string(data.workingLevel.time) : std::string("-");
     context_.font.drawText(graphics, context_.texts[kTextTime] + time, g.statusColumns[2], y);
+    if (play.assisted && context_.programState == kStatePlaying) {
+        // Between the score and the level, where neither reaches.
+        const std::string& mark = context_.texts[OptionalText::AssistedMark];
+        const int middle = (g.statusColumns[0] + g.statusColumns[1]) / 2;
+        context_.font.drawText(graphics, mark,
+                               std::max(middle, g.statusColumns[1] -
+                                                    context_.font.measureText(mark) -
+                                                    context_.font.maxGlyphWidth),
+                               y);
+    }
+}
+
+void PlayView::drawHintArrow(platform::Graphics& graphics) const {
+    const BoardGeometry& g = context_.geometry;
+    const CellPos piece = context_.levelData.piecePos;
+    const CellPos next = stepFrom(piece, context_.aids.hintMove());
+    const auto centreX = [&g](int x) {
+        return static_cast<float>(g.boardOriginX + x * g.cellWidth + g.cellWidth / 2);
+    };
+    const auto centreY = [&g](int y) {
+        return static_cast<float>(g.boardOriginY + y * g.cellHeight + g.cellHeight / 2);
+    };
+    const float fromX = centreX(piece.x);
+    const float fromY = centreY(piece.y);
+    const float toX = centreX(next.x);
+    const float toY = centreY(next.y);
+    graphics.setColor(kHintRed, kHintGreen, kHintBlue);
+    graphics.setLineWidth(kHintLineWidth);
+    graphics.drawLine(fromX, fromY, toX, toY);
+    // The head: two strokes back from the tip, across the step.
+    const auto headX = static_cast<float>((fromX - toX) * kArrowHeadShare);
+    const auto headY = static_cast<float>((fromY - toY) * kArrowHeadShare);
+    graphics.drawLine(toX, toY, toX + headX - headY, toY + headY + headX);
+    graphics.drawLine(toX, toY, toX + headX + headY, toY + headY - headX);
+    graphics.setLineWidth(1.0f);
+    graphics.setColor(255, 255, 255);
+}
+
+void PlayView::drawAids(platform::Graphics& graphics) const {
+    const PracticeAids& aids = context_.aids;
+    std::string text;
+    switch (aids.notice()) {
+    case AidNotice::None:
+        return;
+    case AidNotice::Hint:
+        drawHintArrow(graphics);
+        return;
+    case AidNotice::NoWayOut:
+        text = context_.texts[context_.play.undoAvailable ? OptionalText::NoWayOutUndo
+                                                          : OptionalText::NoWayOut];
+        break;
+    case AidNotice::NoHintFound:
+        text = context_.texts[OptionalText::NoHintFound];
+        break;
+    }
+    // Each line centred, the last one just above the status line.
+    const std::vector<std::string> lines = linesOf(text);
+    const support::ImageFont& font = context_.font;
+    int y = statusY() - kAidLineGap - font.lineHeight * static_cast<int>(lines.size());
+    for (const std::string& line : lines) {
+        font.drawText(graphics, line, half(width_) - half(font.measureText(line)), y);
+        y += font.lineHeight;
+    }
 }
 
 void PlayView::drawLapBanner(platform::Graphics& graphics) const {
@@ -211,6 +297,9 @@ void PlayView::draw(platform::Graphics& graphics) {
     }
     const float scale = advancePhase(graphics);
     drawPiece(graphics, scale);
+    if (context_.programState == kStatePlaying) {
+        drawAids(graphics);
+    }
     graphics.setColor(255, 255, 255);
     graphics.setScale(1.0f, 1.0f);
     const int phase = play.phase;

@@ -21,6 +21,7 @@ class ImageFont;
 namespace game {
 
 class GameState;
+class PracticeAids;
 struct BoardGeometry;
 struct GameImages;
 struct LevelData;
@@ -37,6 +38,8 @@ struct PlayViewContext {
     // The set's unsaved mark, path mode and the board the editor shows.
     const EditorMarks& editor;
     const ProgramState& programState;
+    // The hint or warning drawn on the board while playing.
+    const PracticeAids& aids;
 };
 
 class PlayView {
@@ -69,6 +72,9 @@ class PlayView {
     void drawCentred(platform::Graphics& graphics, const std::string& text) const;
     void drawStatus(platform::Graphics& graphics) const;
     void drawLapBanner(platform::Graphics& graphics) const;
+    // The hinted step as an arrow from the piece, or the aids' line above the status line.
+    void drawAids(platform::Graphics& graphics) const;
+    void drawHintArrow(platform::Graphics& graphics) const;
     void setWormholeTint(platform::Graphics& graphics) const;
 
     PlayViewContext context_;
