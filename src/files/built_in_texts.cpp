@@ -26,6 +26,14 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {OptionalEntry::ZoomOutItem, "Zoom &Out"},
     {OptionalEntry::ZoomAutoItem, "&Automatic Zoom"},
     {OptionalEntry::FullScreenItem, "F&ull Screen"},
+    {OptionalEntry::HintItem, "&Hint"},
+    {OptionalEntry::WarnDeadEndsItem, "Warn at &Dead Ends"},
+    {OptionalEntry::NoWayOutUndo,
+     "No way out from here.\nCtrl+Z takes the step back, F2 restarts the level."},
+    {OptionalEntry::NoWayOut, "No way out from here. F2 restarts the level."},
+    {OptionalEntry::NoHintFound, "No hint found."},
+    {OptionalEntry::AssistedMark, "Assisted"},
+    {OptionalEntry::AssistedNoHighscore, "Assisted game: no high score"},
     {OptionalEntry::AboutItem, "&About Quon Stravel"},
     {OptionalEntry::AboutText,
      "Quon Stravel %1 by Marlek\n"
@@ -63,6 +71,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
                               "any key, click|go on after a pause\n"
                               "Ctrl+Z|take back a step\n"
                               "Ctrl+C|copy the level\n"
+                              "Ctrl+H|hint: the next move\n"
+                              "Ctrl+E|warn at dead ends\n"
                               "click|step toward it (Ctrl+M)"},
     {OptionalEntry::HelpEditor, "#Editor: mouse\n"
                                 "left button|paint the block\n"

@@ -47,6 +47,10 @@ void writeConfiguration(platform::Stream& out, const ConfigurationState& state) 
     writeVarInt(out, state.currentLanguage);
     writeVarInt(out, state.display.zoomSetting);
     out.writeByte(state.display.fullScreen ? 1 : 0);
+    for (const int tag : kLaterSavedOptions) {
+        out.writeByte(state.itemState(tag) & kByteMask);
+    }
+    out.writeByte(state.assisted ? 1 : 0);
 }
 
 std::optional<SavedConfiguration> parseConfiguration(platform::Stream& in) {
@@ -88,6 +92,11 @@ std::optional<SavedConfiguration> parseConfiguration(platform::Stream& in) {
     // automatic zoom and a window.
     saved.display.zoomSetting = std::max(readVarInt(watched), 0);
     saved.display.fullScreen = watched.readByte() == 1;
+    // Older files end before these: the options off, the game unassisted.
+    for (int& optionState : saved.laterOptionStates) {
+        optionState = watched.readByte();
+    }
+    saved.assisted = watched.readByte() == 1;
     return saved;
 }
 
@@ -120,6 +129,10 @@ void applyConfiguration(SavedConfiguration saved, const ConfigurationState& stat
     state.movementKeys = saved.movementKeys;
     state.currentLanguage = saved.currentLanguage;
     state.display = saved.display;
+    for (std::size_t i = 0; i < kLaterSavedOptions.size(); ++i) {
+        state.setItemState(kLaterSavedOptions[i], saved.laterOptionStates[i]);
+    }
+    state.assisted = saved.assisted;
 }
 
 bool readConfiguration(platform::Stream& in, const ConfigurationState& state) {

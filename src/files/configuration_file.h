@@ -4,6 +4,7 @@
 #include "files/level_set_file.h"
 
 #include "game/movement_keys.h"
+#include "game/options.h"
 #include "game/tlevel.h"
 
 #include "platform/stream.h"
@@ -18,6 +19,8 @@ namespace files {
 // The option check items saved, in file order (tags 14 to 21).
 constexpr int kFirstSavedOption = 14;
 constexpr int kSavedOptionCount = 8;
+// Option items kept since, each a byte after the display state.
+inline constexpr std::array<int, 1> kLaterSavedOptions{game::kOptionWarnAtDeadEnds};
 
 // Where the configuration lives in the program. Bound once by the program object; the
 // writer reads every value at the moment it writes it.
@@ -53,6 +56,8 @@ struct ConfigurationState {
     // After the language; a file written before they were kept shows automatically, in a
     // window.
     DisplayState& display;
+    // Whether the running game had hints or warnings; kept after the later options.
+    bool& assisted;
 };
 
 // One configuration file as plain values, in file order.
@@ -73,6 +78,8 @@ struct SavedConfiguration {
     game::MovementKeys movementKeys{};
     int currentLanguage = 0;
     DisplayState display;
+    std::array<int, kLaterSavedOptions.size()> laterOptionStates{};
+    bool assisted = false;
 };
 
 void writeConfiguration(platform::Stream& out, const ConfigurationState& state);

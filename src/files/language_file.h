@@ -95,7 +95,14 @@ inline constexpr std::array<const char*, kOptionalEntryCount> kOptionalEntryName
     "zoomInItem",
     "zoomOutItem",
     "zoomAutoItem",
-    "fullScreenItem"};
+    "fullScreenItem",
+    "hintItem",
+    "warnDeadEndsItem",
+    "noWayOutUndo",
+    "noWayOut",
+    "noHintFound",
+    "assistedMark",
+    "assistedNoHighscore"};
 
 struct LanguageSection {
     // The lines typed out on the title screen; an empty line is a pause.

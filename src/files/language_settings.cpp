@@ -25,6 +25,8 @@ constexpr std::pair<int, OptionalEntry> kOptionalMenuTexts[] = {
     {game::kCommandZoomOut, OptionalEntry::ZoomOutItem},
     {game::kCommandZoomAuto, OptionalEntry::ZoomAutoItem},
     {game::kCommandFullScreen, OptionalEntry::FullScreenItem},
+    {game::kCommandHint, OptionalEntry::HintItem},
+    {game::kOptionWarnAtDeadEnds, OptionalEntry::WarnDeadEndsItem},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// Tags of the menu commands and menus (the options 14 to 21 are OptionTag).
+// Tags of the menu commands and menus (the options 14 to 21 and 33 are OptionTag).
 #pragma once
 
 namespace game {
@@ -27,6 +27,8 @@ enum CommandTag : int {
     kCommandZoomOut = 29,
     kCommandZoomAuto = 30,
     kCommandFullScreen = 31,
+    // The next move from the position in play, or that there is none.
+    kCommandHint = 32,
     kCommandQuit = 255,
     kMenuGame = 50,
     kMenuEditor = 51,

@@ -13,6 +13,8 @@ enum OptionTag : int {
     kOptionMouseSteering = 19,
     kOptionWarnOnLevelRemove = 20,
     kOptionWarnOnEndGame = 21,
+    // Each move asks the solver whether the level can still be won.
+    kOptionWarnAtDeadEnds = 33,
 };
 
 class Options {

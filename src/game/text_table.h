@@ -103,8 +103,20 @@ enum class OptionalText : int {
     ZoomOutItem,
     ZoomAutoItem,
     FullScreenItem,
+    // The game menu's hint item and the settings menu's dead-end warning.
+    HintItem,
+    WarnDeadEndsItem,
+    // The solver proved the level lost from here: with the undo still at hand, and without.
+    NoWayOutUndo,
+    NoWayOut,
+    // The hint's search ran out of its budget.
+    NoHintFound,
+    // The status line's mark of a game with hints or warnings.
+    AssistedMark,
+    // Below the high score table when an assisted game's score would have entered it.
+    AssistedNoHighscore,
 };
-constexpr int kOptionalTextCount = 29;
+constexpr int kOptionalTextCount = 36;
 
 // The texts of the current language, the table and the others, filled together whenever a
 // language is applied; every screen reads them here.

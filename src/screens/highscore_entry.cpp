@@ -5,15 +5,22 @@
 
 namespace screens {
 
-void HighscoreEntry::submitScore(int score, bool levelSetModified, game::HighscoreTable& table) {
+void HighscoreEntry::submitScore(int score, bool levelSetModified, game::HighscoreTable& table,
+                                 bool assisted) {
     entryRank = 0;
     lastScore = score;
+    assistedKeptOut = false;
     // The table of an edited set is about to be reset; an entry there would mislead.
     if (levelSetModified) {
         return;
     }
     // The name comes from the configuration file too; the table never holds a longer one.
     const std::string name = lastEntryName.substr(0, files::kHighscoreNameLength);
+    if (assisted) {
+        game::HighscoreTable tried = table;
+        assistedKeptOut = files::insertHighscore(tried, score, name) >= 0;
+        return;
+    }
     const int index = files::insertHighscore(table, score, name);
     if (index < 0) {
         return;

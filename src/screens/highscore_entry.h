@@ -40,8 +40,9 @@ class HighscoreEntry {
     void resetScreen() { frameCount = 0; }
     // Offers the score of a game just over. No entry while the level set is modified;
     // otherwise a score that reaches the table enters it under lastEntryName, and the
-    // first character typed replaces that name.
-    void submitScore(int score, bool levelSetModified, game::HighscoreTable& table);
+    // first character typed replaces that name. An assisted game's score enters nowhere.
+    void submitScore(int score, bool levelSetModified, game::HighscoreTable& table,
+                     bool assisted = false);
     bool entering() const { return entryRank != 0; }
     // Hands the input state's current event to the name entry.
     EntryKeyResult handleKey(const support::InputState& input, game::HighscoreTable& table);
@@ -63,6 +64,8 @@ class HighscoreEntry {
     support::LineEditor nameEditor;
     // The score of the most recent game over, shown below the table.
     int lastScore = 0;
+    // That score would have entered the table, but the game had hints or warnings.
+    bool assistedKeptOut = false;
 };
 
 } // namespace screens

@@ -58,6 +58,10 @@ bool HighscoreScreen::drawTable(platform::Graphics& graphics, int width) {
     const std::string last =
         context_.texts[game::kTextLastScore] + std::to_string(entry_.lastScore);
     font.drawText(graphics, last, centre - kColumnGap - font.measureText(last), rowY(10));
+    if (entry_.assistedKeptOut) {
+        const std::string& why = context_.texts[game::OptionalText::AssistedNoHighscore];
+        font.drawText(graphics, why, centre - font.measureText(why) / 2, rowY(11));
+    }
     for (int i = 0; i < game::kHighscoreCount; ++i) {
         drawRow(graphics, centre, i);
     }

@@ -51,6 +51,8 @@ bool keepsNameEntry(int tag) {
     case kCommandFillBlocks:
     case kCommandRandomLevel:
     case kCommandResetHighscores:
+    case kCommandHint:
+    case game::kOptionWarnAtDeadEnds:
         return true;
     default:
         return (tag >= game::kOptionFinishOnRedBlock && tag <= game::kOptionWarnOnEndGame) ||
@@ -515,10 +517,10 @@ void Commands::zoomBy(int step) {
     int roomHeight = canvas.clientHeight;
     if (!window.fullScreen()) {
         const platform::Size desktop = context_.platform.backend().desktopSize();
-        roomWidth = std::min(canvas.width * zoom,
-                             desktop.width - (window.width - canvas.clientWidth));
-        roomHeight = std::min(canvas.height * zoom,
-                              desktop.height - (window.height - canvas.clientHeight));
+        roomWidth =
+            std::min(canvas.width * zoom, desktop.width - (window.width - canvas.clientWidth));
+        roomHeight =
+            std::min(canvas.height * zoom, desktop.height - (window.height - canvas.clientHeight));
     }
     const bool enough =
         (roomWidth / zoom >= support::kSmallestCanvasWidth || roomWidth / zoom >= canvas.width) &&

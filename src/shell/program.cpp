@@ -109,6 +109,9 @@ void Program::createGame() {
         game::PlayContext{levelData, *input, *options, *resources, platform_.random(),
                           platform_.queue(), settings, movementKeys, geometry, *this, *this});
     gameState->applySettings(settings);
+    hintWorker = std::make_unique<solver::HintWorker>();
+    practiceAids = std::make_unique<game::PracticeAids>(
+        game::PracticeContext{*gameState, levelData, *options, *hintWorker});
     editorSession = std::make_unique<editor::EditorSession>(editor::SessionContext{
         levelData, gameState->levelIndex, *options, *resources, platform_.clock()});
     editor = std::make_unique<editor::LevelEditor>(editor::EditorContext{
@@ -143,7 +146,7 @@ void Program::createViews() {
         std::make_unique<game::Backdrop>(resources->images, viewSettings, platform_.random());
     playView = std::make_unique<game::PlayView>(
         game::PlayViewContext{font, resources->images, *gameState, levelData, texts, geometry,
-                              levelSetPath, *editorSession, programState_});
+                              levelSetPath, *editorSession, programState_, *practiceAids});
     levelData.layoutBoard = [this] { playView->layoutBoard(); };
     title = std::make_unique<game::TitleSequence>(
         game::TitleContext{resources->images, font, texts, *resources, *input, movementKeys,
@@ -156,7 +159,8 @@ void Program::createViews() {
 
 void Program::createScreens() {
     const platform::EventSource canvas = mainCanvas->gadget;
-    playScreen = std::make_unique<game::PlayScreen>(*gameState, *playView, *input, canvas);
+    playScreen =
+        std::make_unique<game::PlayScreen>(*gameState, *playView, *practiceAids, *input, canvas);
     editorScreen =
         std::make_unique<editor::EditorScreen>(*editor, *editorSession, *playView, *input, canvas);
     highscoreScreen = std::make_unique<screens::HighscoreScreen>(
@@ -254,7 +258,8 @@ files::ConfigurationState Program::configuration() {
         [this](int tag, int state) { menuBar->setItemState(tag, state); },
         movementKeys,
         languages->currentLanguage,
-        display_};
+        display_,
+        gameState->assisted};
 }
 
 bool Program::createLanguages() {
@@ -343,7 +348,7 @@ bool Program::startUp() {
 }
 
 void Program::gameOver(int score) {
-    highscoreEntry.submitScore(score, editorSession->modified(), highscores);
+    highscoreEntry.submitScore(score, editorSession->modified(), highscores, gameState->assisted);
     highscoreEntry.resetScreen();
 }
 
@@ -389,6 +394,8 @@ void Program::toggleHelp() {
     if (helpSheet->shown()) {
         helpSheet->leave();
     } else {
+        // The sheet stands the game still: a search for a hint would answer too late.
+        practiceAids->putAway();
         helpSheet->enter();
     }
 }

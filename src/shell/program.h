@@ -20,6 +20,7 @@
 #include "game/play_screen.h"
 #include "game/play_settings.h"
 #include "game/play_view.h"
+#include "game/practice_aids.h"
 #include "game/program_state.h"
 #include "game/screen.h"
 #include "game/text_table.h"
@@ -32,6 +33,7 @@
 #include "screens/key_bindings_screen.h"
 #include "shell/application_title.h"
 #include "shell/resources.h"
+#include "solver/hint_worker.h"
 #include "support/app_window.h"
 #include "support/draw_canvas.h"
 #include "support/image_font.h"
@@ -107,6 +109,9 @@ class Program final : public game::ScreenSwitch, private game::GameOverSink {
     std::unique_ptr<game::Backdrop> backdrop;
     game::Texts texts;
     std::unique_ptr<game::GameState> gameState;
+    // The hint and the dead-end warning, searched on the worker.
+    std::unique_ptr<solver::HintWorker> hintWorker;
+    std::unique_ptr<game::PracticeAids> practiceAids;
     std::unique_ptr<editor::EditorSession> editorSession;
     std::unique_ptr<editor::LevelEditor> editor;
     std::unique_ptr<game::PlayView> playView;

@@ -5,6 +5,8 @@
 #include "files/program_file_names.h"
 #include "files_fixture.h"
 
+#include "game/options.h"
+
 #include "support/stream_helpers.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,7 @@ struct SavedProgram {
             .movementKeys = movementKeys,
             .currentLanguage = currentLanguage,
             .display = display,
+            .assisted = assisted,
         };
     }
 
@@ -80,6 +83,8 @@ struct SavedProgram {
         movementKeys = {65, 68, 87, 83};
         currentLanguage = 1;
         display = {3, true};
+        optionStates[game::kOptionWarnAtDeadEnds] = 1;
+        assisted = true;
     }
 
     Bytes written() {
@@ -116,6 +121,7 @@ struct SavedProgram {
         EXPECT_EQ(currentLanguage, other.currentLanguage);
         EXPECT_EQ(display.zoomSetting, other.display.zoomSetting);
         EXPECT_EQ(display.fullScreen, other.display.fullScreen);
+        EXPECT_EQ(assisted, other.assisted);
     }
 
     std::array<int, 4> shape{100, 100, 640, 480};
@@ -137,6 +143,7 @@ struct SavedProgram {
     game::MovementKeys movementKeys = game::kDefaultMovementKeys;
     int currentLanguage = 0;
     files::DisplayState display;
+    bool assisted = false;
 };
 
 Bytes countedString(const std::string& s) {
@@ -145,8 +152,10 @@ Bytes countedString(const std::string& s) {
     return out.bytes();
 }
 
-// The zoom setting and the full-screen byte at the end, as fillIn sets them.
+// The zoom setting and the full-screen byte, as fillIn sets them; then the dead-end warning's
+// item and the assisted game, kept since.
 constexpr std::size_t kDisplayBytes = 2;
+constexpr std::size_t kAidBytes = 2;
 
 TEST(ConfigurationFile, FieldsFollowEachOtherInTheirFixedOrder) {
     SavedProgram program;
@@ -169,6 +178,7 @@ TEST(ConfigurationFile, FieldsFollowEachOtherInTheirFixedOrder) {
         {65, 68, 87, 83},
         {0x01},
         {0x03, 0x01},
+        {0x01, 0x01},
     });
     const Bytes bytes = program.written();
     EXPECT_EQ(bytes, expected);
@@ -203,7 +213,7 @@ TEST(ConfigurationFile, FileCutAnywhereRestoresNothing) {
     saved.fillIn();
     const Bytes bytes = saved.written();
     const SavedProgram untouched;
-    for (std::size_t length = 0; length < bytes.size() - kDisplayBytes; ++length) {
+    for (std::size_t length = 0; length < bytes.size() - kDisplayBytes - kAidBytes; ++length) {
         SavedProgram restored;
         ASSERT_FALSE(restored.read(slice(bytes, 0, length))) << "cut at " << length;
         EXPECT_EQ(restored.shapeLoads, 0);
@@ -222,8 +232,26 @@ TEST(ConfigurationFile, AFileOfAnEarlierVersionLoadsAsBefore) {
     const Bytes bytes = saved.written();
     SavedProgram restored;
     restored.display = {2, true};
-    ASSERT_TRUE(restored.read(slice(bytes, 0, bytes.size() - kDisplayBytes)));
+    restored.assisted = true;
+    ASSERT_TRUE(restored.read(slice(bytes, 0, bytes.size() - kDisplayBytes - kAidBytes)));
     saved.display = {};
+    saved.optionStates[game::kOptionWarnAtDeadEnds] = 0;
+    saved.assisted = false;
+    restored.expectSameAs(saved);
+}
+
+// A file written before the dead-end warning was kept: the warning off, the game unassisted,
+// the display as it was saved.
+TEST(ConfigurationFile, AFileWithoutTheAidsLeavesThemOff) {
+    SavedProgram saved;
+    saved.fillIn();
+    const Bytes bytes = saved.written();
+    SavedProgram restored;
+    restored.optionStates[game::kOptionWarnAtDeadEnds] = 1;
+    restored.assisted = true;
+    ASSERT_TRUE(restored.read(slice(bytes, 0, bytes.size() - kAidBytes)));
+    saved.optionStates[game::kOptionWarnAtDeadEnds] = 0;
+    saved.assisted = false;
     restored.expectSameAs(saved);
 }
 

@@ -86,6 +86,7 @@ TEST_F(DamagedFiles, ConfigurationsAreRefusedOrUsable) {
     game::MovementKeys keys = game::kDefaultMovementKeys;
     int language = 0;
     files::DisplayState display;
+    bool assisted = false;
     const files::ConfigurationState state{
         .saveShape =
             [&shape](platform::Stream& s) {
@@ -113,6 +114,7 @@ TEST_F(DamagedFiles, ConfigurationsAreRefusedOrUsable) {
         .movementKeys = keys,
         .currentLanguage = language,
         .display = display,
+        .assisted = assisted,
     };
     data.clipboardLevel = levelOf(2, 9, game::SAFE);
     platform::MemoryStream out;

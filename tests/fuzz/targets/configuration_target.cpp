@@ -55,7 +55,8 @@ struct Restored {
             [this](int tag, int value) { itemStates[static_cast<std::size_t>(tag & 7)] = value; },
             keys,
             language,
-            display};
+            display,
+            assisted};
     }
 
     platform::Platform platform;
@@ -77,6 +78,7 @@ struct Restored {
     game::MovementKeys keys = game::kDefaultMovementKeys;
     int language = 0;
     files::DisplayState display;
+    bool assisted = false;
 };
 
 void requireRestoredUsable(const Restored& r) {
