@@ -32,7 +32,7 @@ constexpr int kHintGreen = 220;
 constexpr int kHintBlue = 40;
 constexpr float kHintLineWidth = 3.0f;
 constexpr double kArrowHeadShare = 0.3;
-// The aids' line stands this far above the status line.
+// The aids' lines end this far above the play frame's bottom edge.
 constexpr int kAidLineGap = 6;
 
 double sinDegrees(double degrees) {
@@ -217,14 +217,9 @@ void PlayView::drawStatus(platform::Graphics& graphics) const {
         entry.time != 0 ? std::to_string(data.workingLevel.time) : std::string("-");
     context_.font.drawText(graphics, context_.texts[kTextTime] + time, g.statusColumns[2], y);
     if (play.assisted && context_.programState == kStatePlaying) {
-        // Between the score and the level, where neither reaches.
-        const std::string& mark = context_.texts[OptionalText::AssistedMark];
-        const int middle = (g.statusColumns[0] + g.statusColumns[1]) / 2;
-        context_.font.drawText(graphics, mark,
-                               std::max(middle, g.statusColumns[1] -
-                                                    context_.font.measureText(mark) -
-                                                    context_.font.maxGlyphWidth),
-                               y);
+        // Under the score, where no other text of the line reaches.
+        context_.font.drawText(graphics, context_.texts[OptionalText::AssistedMark],
+                               g.statusColumns[0], y + context_.font.lineHeight);
     }
 }
 
@@ -250,6 +245,16 @@ void PlayView::drawHintArrow(platform::Graphics& graphics) const {
     const auto headY = static_cast<float>((fromY - toY) * kArrowHeadShare);
     graphics.drawLine(toX, toY, toX + headX - headY, toY + headY + headX);
     graphics.drawLine(toX, toY, toX + headX + headY, toY + headY - headX);
+    // The cell to step onto, framed, so a short arrow is not missed.
+    const auto left = static_cast<float>(g.boardOriginX + next.x * g.cellWidth);
+    const auto top = static_cast<float>(g.boardOriginY + next.y * g.cellHeight);
+    const auto width = static_cast<float>(g.cellWidth - 1);
+    const auto height = static_cast<float>(g.cellHeight - 1);
+    const float edge = kHintLineWidth - 1.0f;
+    graphics.drawRect(left, top, width, edge);
+    graphics.drawRect(left, top + height - edge, width, edge);
+    graphics.drawRect(left, top, edge, height);
+    graphics.drawRect(left + width - edge, top, edge, height);
     graphics.setLineWidth(1.0f);
     graphics.setColor(255, 255, 255);
 }
@@ -271,10 +276,11 @@ void PlayView::drawAids(platform::Graphics& graphics) const {
         text = context_.texts[OptionalText::NoHintFound];
         break;
     }
-    // Each line centred, the last one just above the status line.
+    // Each line centred, the last one just above the play frame.
     const std::vector<std::string> lines = linesOf(text);
     const support::ImageFont& font = context_.font;
-    int y = statusY() - kAidLineGap - font.lineHeight * static_cast<int>(lines.size());
+    int y = height_ - context_.geometry.statusHeight - kAidLineGap -
+            font.lineHeight * static_cast<int>(lines.size());
     for (const std::string& line : lines) {
         font.drawText(graphics, line, half(width_) - half(font.measureText(line)), y);
         y += font.lineHeight;
