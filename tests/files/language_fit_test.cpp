@@ -115,6 +115,27 @@ TEST_P(ShippedLanguageFits, CentredLinesAndBannersFit) {
     EXPECT_LE(width(text(game::kTextClipboard)), kClipboardRoom);
 }
 
+// The aids' lines, centred inside the play frame, one by one; the assisted mark under the score
+// before the level's column.
+TEST_P(ShippedLanguageFits, PracticeAidLinesFit) {
+    SCOPED_TRACE(name());
+    const int canvas = GetParam().width;
+    for (const game::OptionalText entry :
+         {game::OptionalText::NoWayOutUndo, game::OptionalText::NoWayOut,
+          game::OptionalText::NoHintFound, game::OptionalText::AssistedNoHighscore}) {
+        const std::string& texts = program->texts[entry];
+        std::size_t begin = 0;
+        while (begin <= texts.size()) {
+            const std::size_t end = std::min(texts.find('\n', begin), texts.size());
+            const std::string line = texts.substr(begin, end - begin);
+            EXPECT_LE(width(line), canvas - 2 * kTitleMargin) << line;
+            begin = end + 1;
+        }
+    }
+    const auto& columns = program->geometry.statusColumns;
+    EXPECT_LT(columns[0] + width(program->texts[game::OptionalText::AssistedMark]), columns[1]);
+}
+
 TEST_P(ShippedLanguageFits, KeyBindingsRowsEndInsideTheCanvas) {
     SCOPED_TRACE(name());
     const screens::KeyBindingsScreen& keys = *program->keyBindings;
