@@ -222,6 +222,34 @@ void editorWhileChecking(benchmark::State& state) {
     screens.reportWholeFrames(state);
 }
 
+// A play frame while the hint's worker searches: a random level of 16 x 12, searched from
+// the piece again whenever a search ends.
+void playingWhileSearching(benchmark::State& state) {
+    Screens screens;
+    shell::Program& program = *screens.program;
+    program.showScreen(shell::kStatePlaying);
+    platform::Random random(2);
+    game::tlevel& level = program.levelData.workingLevel;
+    level.grid.assign(16, std::vector<game::CellCode>(12, game::EMPTY));
+    editor::generateRandomLevel(level, random);
+    level.time = 0;
+    program.levelData.piecePos = level.start;
+    program.playView->layoutBoard();
+    const game::PlayPosition position{level, level.start};
+    solver::HintWorker& worker = *program.hintWorker;
+    worker.start(position);
+    int searches = 1;
+    for (auto _ : state) {
+        if (worker.takeAnswer()) {
+            worker.start(position);
+            ++searches;
+        }
+        screens.frame();
+    }
+    state.counters["searches"] = searches;
+    screens.reportWholeFrames(state);
+}
+
 } // namespace
 
 // The others run warm: a warm-up first, since a run of the cold ones may come just before.
@@ -238,6 +266,7 @@ BENCHMARK(playingFullBoardZoomed<2>)->Unit(benchmark::kMicrosecond)->MinWarmUpTi
 BENCHMARK(clearAndPresentZoomed<3>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(titleTypingZoomed<3>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(playingFullBoardZoomed<3>)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
+BENCHMARK(playingWhileSearching)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.2);
 BENCHMARK(clearAndPresentCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleTypingCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleZoomCold)->Unit(benchmark::kMicrosecond);
