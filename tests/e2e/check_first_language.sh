@@ -3,9 +3,10 @@
 printf 'stars=0\nmoon=0\n' >quonstravel.ini
 unset LC_ALL LC_MESSAGES
 
-# The language index, before the zoom setting and the full-screen byte at the end.
+# The language index, before the zoom setting, the full-screen byte, the dead-end warning's
+# item and the assisted game at the end.
 stored_language() {
-    od -An -tu1 -j $(($(stat -c %s quonstravel.cfg) - 3)) -N1 quonstravel.cfg | tr -d ' '
+    od -An -tu1 -j $(($(stat -c %s quonstravel.cfg) - 5)) -N1 quonstravel.cfg | tr -d ' '
 }
 
 # A first start under the locale $1: the title's footer as $2.png, then Alt + X.

@@ -60,6 +60,7 @@ moved=$(count_pixels "Screenshot 3.png" "$board" "$bluish")
 xdotool key --clearmodifiers alt+x
 wait_exit || fail "exit code $?"
 size=$(stat -c %s quonstravel.cfg)
-# The four keys, then the language, the zoom setting and the full-screen byte.
-keys=$(od -An -tu1 -j $((size - 7)) -N4 quonstravel.cfg | tr -s ' ' | sed 's/^ //')
+# The four keys, then the language, the zoom setting, the full-screen byte, the dead-end
+# warning's item and the assisted game.
+keys=$(od -An -tu1 -j $((size - 9)) -N4 quonstravel.cfg | tr -s ' ' | sed 's/^ //')
 [ "$keys" = "65 68 87 83" ] || fail "stored keys $keys"

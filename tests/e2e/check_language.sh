@@ -24,9 +24,10 @@ menu_bar() {
 }
 
 
-# Last byte of the configuration: the language index.
+# The language index, before the zoom setting, the full-screen byte, the dead-end warning's
+# item and the assisted game at the end.
 stored_language() {
-    od -An -tu1 -j $(($(stat -c %s quonstravel.cfg) - 1)) -N1 quonstravel.cfg | tr -d ' '
+    od -An -tu1 -j $(($(stat -c %s quonstravel.cfg) - 5)) -N1 quonstravel.cfg | tr -d ' '
 }
 
 start_game
