@@ -60,7 +60,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
                                 "#Pad\n"
                                 "D-pad, stick|move\n"
                                 "A / B|as Enter / Ctrl+Z, Esc\n"
-                                "Start / Back|as Pause / F9"},
+                                "Start / Back|as Pause / F9\n"
+                                "X|as Ctrl+H"},
     {OptionalEntry::HelpTitle, "#Title\n"
                                "Enter, Space, arrows|start a game\n"
                                "click|start a game\n"

@@ -20,6 +20,7 @@ platform::PadBindings padBindings(const game::MovementKeys& movementKeys, bool h
     bindings[PadControl::B] =
         helpShown ? platform::PadKey{platform::kKeyEscape, 0}
                   : platform::PadKey{platform::letterKey('Z'), platform::kModControl};
+    bindings[PadControl::X] = {platform::letterKey('H'), platform::kModControl};
     bindings[PadControl::Start] = {platform::kKeyPause, 0};
     bindings[PadControl::Back] = {platform::functionKey(9), 0};
     return bindings;

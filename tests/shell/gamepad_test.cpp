@@ -2,13 +2,16 @@
 // taken, and a held direction repeating as a held movement key does.
 #include "common/virtual_pad.h"
 #include "game/game_state.h"
+#include "game/practice_aids.h"
 #include "platform/key_codes.h"
 #include "platform/pad/gamepads.h"
 #include "program_fixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace shell {
@@ -103,6 +106,21 @@ TEST_F(GamepadProgram, StartPausesAndGoesOnAndBackShowsTheHelpSheetWhichBCloses)
     // Nothing asked, and the game goes on.
     EXPECT_TRUE(headless->messages().empty());
     EXPECT_EQ(program->state(), kStatePlaying);
+}
+
+TEST_F(GamepadProgram, XAsksForAHint) {
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(program->state(), kStatePlaying);
+    tap(SDL_CONTROLLER_BUTTON_X);
+    // The worker searches; a slow machine may take a while.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (program->practiceAids->notice() != game::AidNotice::Hint &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runFor(20);
+    }
+    EXPECT_EQ(program->practiceAids->notice(), game::AidNotice::Hint);
+    EXPECT_TRUE(headless->messages().empty());
 }
 
 TEST_F(GamepadProgram, AAfterGameOverReachesTheTableTakesTheNameAndStartsAGame) {
