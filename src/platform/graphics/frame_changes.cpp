@@ -117,17 +117,28 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
 }
 
 bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
-                                    const std::vector<DrawCommand>& now) const {
-    const auto large = [this](const DrawCommand& draw) { return draw.bounds.area() >= wholeArea_; };
-    const auto foundIn = [&](const DrawCommand& draw, const std::vector<DrawCommand>& frame) {
-        return std::any_of(frame.begin(), frame.end(),
-                           [&](const DrawCommand& other) { return large(other) && other == draw; });
+                                    const std::vector<DrawCommand>& now) {
+    // A frame has few such draws (the clear, the title's logo): they are gathered once and
+    // looked for among each other, not across the hundreds of stars.
+    const auto gatherLarge = [this](const std::vector<DrawCommand>& frame,
+                                    std::vector<const DrawCommand*>& into) {
+        into.clear();
+        for (const DrawCommand& draw : frame) {
+            if (draw.bounds.area() >= wholeArea_) {
+                into.push_back(&draw);
+            }
+        }
     };
-    return std::any_of(
-               now.begin(), now.end(),
-               [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, last); }) ||
-           std::any_of(last.begin(), last.end(),
-                       [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, now); });
+    gatherLarge(now, largeNow_);
+    gatherLarge(last, largeLast_);
+    const auto anyMissing = [](const std::vector<const DrawCommand*>& from,
+                               const std::vector<const DrawCommand*>& in) {
+        return std::any_of(from.begin(), from.end(), [&](const DrawCommand* draw) {
+            return std::none_of(in.begin(), in.end(),
+                                [&](const DrawCommand* other) { return *other == *draw; });
+        });
+    };
+    return anyMissing(largeNow_, largeLast_) || anyMissing(largeLast_, largeNow_);
 }
 
 FrameChanges::BandRange FrameChanges::bandsOf(const PixelRect& area, int height) {

@@ -103,7 +103,7 @@ class FrameChanges {
     void matchDraws(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now);
     // Whether a draw large enough to make the frame whole is found in one frame only.
     bool largeDrawChanged(const std::vector<DrawCommand>& last,
-                          const std::vector<DrawCommand>& now) const;
+                          const std::vector<DrawCommand>& now);
 
     // The whole canvas, painted and presented.
     void paintAll();
@@ -115,6 +115,9 @@ class FrameChanges {
     // The changed area from which the whole canvas is drawn.
     long long wholeArea_ = 0;
     Bands changed_;
+    // Scratch for largeDrawChanged: the large draws of each frame.
+    std::vector<const DrawCommand*> largeNow_;
+    std::vector<const DrawCommand*> largeLast_;
     std::vector<PixelRect> painted_;
     std::vector<PixelRect> presented_;
 };
