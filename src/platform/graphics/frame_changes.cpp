@@ -167,45 +167,30 @@ void FrameChanges::Bands::add(const PixelRect& area) {
 
 long long FrameChanges::Bands::gather(std::vector<PixelRect>& into) {
     long long area = 0;
-    // The rectangles that reach down to the band, left to right: a stretch of the same
-    // columns lengthens one, so that a large change (the title's zoom) is drawn in a few
-    // tall rectangles instead of band by band.
-    open_.clear();
+    // Each band's changed stretches, joined where they touch or overlap, left to right.
     for (std::size_t band = 0; band < spans_.size(); ++band) {
         std::vector<Span>& spans = spans_[band];
+        if (spans.empty()) {
+            continue;
+        }
         const int y0 = static_cast<int>(band) * kBandHeight;
         const int y1 = std::min(y0 + kBandHeight, height_);
         std::sort(spans.begin(), spans.end(),
                   [](const Span& a, const Span& b) { return a.x0 < b.x0; });
-        reaching_.clear();
-        std::size_t above = 0;
-        const auto emit = [&](const Span& s) {
-            area += static_cast<long long>(s.x1 - s.x0) * (y1 - y0);
-            while (above < open_.size() && into[open_[above]].x0 < s.x0) {
-                ++above;
-            }
-            if (above < open_.size() && into[open_[above]].x0 == s.x0 &&
-                into[open_[above]].x1 == s.x1) {
-                into[open_[above]].y1 = y1;
-                reaching_.push_back(open_[above]);
-                return;
-            }
-            reaching_.push_back(into.size());
-            into.push_back({s.x0, y0, s.x1, y1});
+        const auto emit = [&](const Span& span) {
+            area += static_cast<long long>(span.x1 - span.x0) * (y1 - y0);
+            into.push_back({span.x0, y0, span.x1, y1});
         };
-        if (!spans.empty()) {
-            Span joined = spans.front();
-            for (const Span& s : spans) {
-                if (s.x0 <= joined.x1 + kJoinGap) {
-                    joined.x1 = std::max(joined.x1, s.x1);
-                } else {
-                    emit(joined);
-                    joined = s;
-                }
+        Span joined = spans.front();
+        for (const Span& span : spans) {
+            if (span.x0 <= joined.x1) {
+                joined.x1 = std::max(joined.x1, span.x1);
+            } else {
+                emit(joined);
+                joined = span;
             }
-            emit(joined);
         }
-        std::swap(open_, reaching_);
+        emit(joined);
     }
     return area;
 }

@@ -38,10 +38,7 @@ class FrameChanges {
   public:
     // The changed pixels are gathered in bands of rows this high: each band's changes
     // become one rectangle per stretch of changed columns, with all of the band's rows.
-    // Stretches closer than the gap are joined. Close around the changes, since every
-    // pixel drawn again is cleared and drawn.
     static constexpr int kBandHeight = 16;
-    static constexpr int kJoinGap = 48;
 
     // The bands [first, end) of a canvas of this height that an area's rows meet: both
     // finding the changes and painting them count the bands so.
@@ -95,9 +92,6 @@ class FrameChanges {
         };
         int height_ = 0;
         std::vector<std::vector<Span>> spans_;
-        // Scratch for gather: rectangles reaching down to the band and past it.
-        std::vector<std::size_t> open_;
-        std::vector<std::size_t> reaching_;
     };
 
     void matchDraws(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now);
