@@ -61,8 +61,9 @@ class Screens : public HeadlessProgram {
 // and other programs run: its next frame finds little of them, or of its sprites, in the
 // cache. The cold benchmarks start each frame from memory.
 void evictCaches(benchmark::State& state) {
-    static std::vector<char> other(64 << 20, 1);
+    // Made once, outside the timing: otherwise the first frame measured pays for it.
     state.PauseTiming();
+    static std::vector<char> other(64 << 20, 1);
     for (std::size_t i = 0; i < other.size(); i += 64) {
         ++other[i];
     }

@@ -117,17 +117,28 @@ void FrameChanges::matchDraws(const std::vector<DrawCommand>& last,
 }
 
 bool FrameChanges::largeDrawChanged(const std::vector<DrawCommand>& last,
-                                    const std::vector<DrawCommand>& now) const {
-    const auto large = [this](const DrawCommand& draw) { return draw.bounds.area() >= wholeArea_; };
-    const auto foundIn = [&](const DrawCommand& draw, const std::vector<DrawCommand>& frame) {
-        return std::any_of(frame.begin(), frame.end(),
-                           [&](const DrawCommand& other) { return large(other) && other == draw; });
+                                    const std::vector<DrawCommand>& now) {
+    // A frame has few such draws (the clear, the title's logo): they are gathered once and
+    // looked for among each other, not across the hundreds of stars.
+    const auto gatherLarge = [this](const std::vector<DrawCommand>& frame,
+                                    std::vector<const DrawCommand*>& into) {
+        into.clear();
+        for (const DrawCommand& draw : frame) {
+            if (draw.bounds.area() >= wholeArea_) {
+                into.push_back(&draw);
+            }
+        }
     };
-    return std::any_of(
-               now.begin(), now.end(),
-               [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, last); }) ||
-           std::any_of(last.begin(), last.end(),
-                       [&](const DrawCommand& draw) { return large(draw) && !foundIn(draw, now); });
+    gatherLarge(now, largeNow_);
+    gatherLarge(last, largeLast_);
+    const auto anyMissing = [](const std::vector<const DrawCommand*>& from,
+                               const std::vector<const DrawCommand*>& in) {
+        return std::any_of(from.begin(), from.end(), [&](const DrawCommand* draw) {
+            return std::none_of(in.begin(), in.end(),
+                                [&](const DrawCommand* other) { return *other == *draw; });
+        });
+    };
+    return anyMissing(largeNow_, largeLast_) || anyMissing(largeLast_, largeNow_);
 }
 
 FrameChanges::BandRange FrameChanges::bandsOf(const PixelRect& area, int height) {
@@ -156,45 +167,30 @@ void FrameChanges::Bands::add(const PixelRect& area) {
 
 long long FrameChanges::Bands::gather(std::vector<PixelRect>& into) {
     long long area = 0;
-    // The rectangles that reach down to the band, left to right: a stretch of the same
-    // columns lengthens one, so that a large change (the title's zoom) is drawn in a few
-    // tall rectangles instead of band by band.
-    open_.clear();
+    // Each band's changed stretches, joined where they touch or overlap, left to right.
     for (std::size_t band = 0; band < spans_.size(); ++band) {
         std::vector<Span>& spans = spans_[band];
+        if (spans.empty()) {
+            continue;
+        }
         const int y0 = static_cast<int>(band) * kBandHeight;
         const int y1 = std::min(y0 + kBandHeight, height_);
         std::sort(spans.begin(), spans.end(),
                   [](const Span& a, const Span& b) { return a.x0 < b.x0; });
-        reaching_.clear();
-        std::size_t above = 0;
-        const auto emit = [&](const Span& s) {
-            area += static_cast<long long>(s.x1 - s.x0) * (y1 - y0);
-            while (above < open_.size() && into[open_[above]].x0 < s.x0) {
-                ++above;
-            }
-            if (above < open_.size() && into[open_[above]].x0 == s.x0 &&
-                into[open_[above]].x1 == s.x1) {
-                into[open_[above]].y1 = y1;
-                reaching_.push_back(open_[above]);
-                return;
-            }
-            reaching_.push_back(into.size());
-            into.push_back({s.x0, y0, s.x1, y1});
+        const auto emit = [&](const Span& span) {
+            area += static_cast<long long>(span.x1 - span.x0) * (y1 - y0);
+            into.push_back({span.x0, y0, span.x1, y1});
         };
-        if (!spans.empty()) {
-            Span joined = spans.front();
-            for (const Span& s : spans) {
-                if (s.x0 <= joined.x1 + kJoinGap) {
-                    joined.x1 = std::max(joined.x1, s.x1);
-                } else {
-                    emit(joined);
-                    joined = s;
-                }
+        Span joined = spans.front();
+        for (const Span& span : spans) {
+            if (span.x0 <= joined.x1) {
+                joined.x1 = std::max(joined.x1, span.x1);
+            } else {
+                emit(joined);
+                joined = span;
             }
-            emit(joined);
         }
-        std::swap(open_, reaching_);
+        emit(joined);
     }
     return area;
 }

@@ -38,10 +38,7 @@ class FrameChanges {
   public:
     // The changed pixels are gathered in bands of rows this high: each band's changes
     // become one rectangle per stretch of changed columns, with all of the band's rows.
-    // Stretches closer than the gap are joined. Close around the changes, since every
-    // pixel drawn again is cleared and drawn.
     static constexpr int kBandHeight = 16;
-    static constexpr int kJoinGap = 48;
 
     // The bands [first, end) of a canvas of this height that an area's rows meet: both
     // finding the changes and painting them count the bands so.
@@ -95,15 +92,12 @@ class FrameChanges {
         };
         int height_ = 0;
         std::vector<std::vector<Span>> spans_;
-        // Scratch for gather: rectangles reaching down to the band and past it.
-        std::vector<std::size_t> open_;
-        std::vector<std::size_t> reaching_;
     };
 
     void matchDraws(const std::vector<DrawCommand>& last, const std::vector<DrawCommand>& now);
     // Whether a draw large enough to make the frame whole is found in one frame only.
     bool largeDrawChanged(const std::vector<DrawCommand>& last,
-                          const std::vector<DrawCommand>& now) const;
+                          const std::vector<DrawCommand>& now);
 
     // The whole canvas, painted and presented.
     void paintAll();
@@ -115,6 +109,9 @@ class FrameChanges {
     // The changed area from which the whole canvas is drawn.
     long long wholeArea_ = 0;
     Bands changed_;
+    // Scratch for largeDrawChanged: the large draws of each frame.
+    std::vector<const DrawCommand*> largeNow_;
+    std::vector<const DrawCommand*> largeLast_;
     std::vector<PixelRect> painted_;
     std::vector<PixelRect> presented_;
 };

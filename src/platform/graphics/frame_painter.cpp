@@ -51,7 +51,7 @@ void FramePainter::paintChanged(const std::vector<DrawCommand>& frame, const Fra
         std::sort(band.begin(), band.end(),
                   [](const BandRect& a, const BandRect& b) { return a.rect.x0 < b.rect.x0; });
     }
-    // The last draw carried out in each rectangle: a tall one is met in several bands.
+    // The last draw carried out in each rectangle: one taller than a band is met in several.
     drawnLast_.assign(rects.size(), frame.size());
     for (std::size_t d = 0; d < frame.size(); ++d) {
         const DrawCommand& draw = frame[d];

@@ -4,7 +4,6 @@
 #include "platform/graphics/builtin_font.h"
 #include "platform/graphics/pixel_geometry.h"
 #include "platform/graphics/pixel_ops.h"
-#include "platform/graphics/prefetch.h"
 #include "platform/graphics/row_ops.h"
 
 #include <algorithm>
@@ -30,15 +29,6 @@ int texelAt(int pixel, double origin, double scale, int count) {
 
 bool inkAt(unsigned glyphRow, int column) {
     return ((glyphRow >> (builtin_font::glyphWidth - 1 - column)) & 1u) != 0;
-}
-
-// The soft ends of a row around its opaque run: often none, or a pixel or two.
-void blendUntinted(Pixel* d, const Pixel* s, int n) {
-    if (n > kShortRow) {
-        row_ops::blend(d, s, n);
-    } else {
-        row_ops::blendShort(d, s, n);
-    }
 }
 
 // A line's thickness reaches across either way from its pixels, whichever its main
@@ -228,13 +218,7 @@ void Rasteriser::drawUnscaled(const DrawCommand& draw, const PixelRect& clip) {
     Pixel* d = target_->row(y0) + x0;
     const std::ptrdiff_t sourceStride = image.width();
     const std::ptrdiff_t targetStride = target_->stride();
-    // Each row starts on another page, where the processor does not fetch ahead by itself.
-    constexpr int kRowsAhead = 2;
     for (int y = y0; y < y1; ++y, s += sourceStride, d += targetStride) {
-        if (y + kRowsAhead < y1) {
-            prefetchLines<PrefetchFor::Writing>(d + kRowsAhead * targetStride, n * sizeof(Pixel));
-            prefetchLines<PrefetchFor::Reading>(s + kRowsAhead * sourceStride, n * sizeof(Pixel));
-        }
         if (plain) {
             row_ops::copy(d, s, n);
             continue;
@@ -243,24 +227,15 @@ void Rasteriser::drawUnscaled(const DrawCommand& draw, const PixelRect& clip) {
             row_ops::copyTinted(d, s, n, tint);
             continue;
         }
+        if (untinted) {
+            row_ops::blend(d, s, n);
+            continue;
+        }
         // Invisible pixels change nothing: only the visible part of the row is blended.
         const Image::RowRuns runs = image.rowRuns(frame, y - top);
         const int from = std::clamp(runs.visibleFirst - sourceX, 0, n);
         const int to = std::clamp(runs.visibleEnd - sourceX, from, n);
-        if (untinted) {
-            // The opaque middle of the row is copied, only its ends are blended.
-            const int copyFrom = std::clamp(runs.first - sourceX, from, to);
-            const int copyTo = std::clamp(runs.end - sourceX, copyFrom, to);
-            blendUntinted(d + from, s + from, copyFrom - from);
-            if (copyTo > copyFrom) {
-                row_ops::copy(d + copyFrom, s + copyFrom, copyTo - copyFrom);
-            }
-            blendUntinted(d + copyTo, s + copyTo, to - copyTo);
-        } else if (to - from <= kShortRow) {
-            row_ops::blendTintedShort(d + from, s + from, to - from, tint);
-        } else {
-            row_ops::blendTinted(d + from, s + from, to - from, tint);
-        }
+        row_ops::blendTinted(d + from, s + from, to - from, tint);
     }
 }
 

@@ -11,23 +11,8 @@ void copy(Pixel* d, const Pixel* s, int n);
 void blendColor(Pixel* d, int n, Pixel c, std::uint32_t a);
 // A source row over the row, each pixel under its own alpha.
 void blend(Pixel* d, const Pixel* s, int n);
-// blend for a few pixels, such as the rounded ends of a block's row: inline, so the call
-// does not cost more than the pixels themselves.
-inline void blendShort(Pixel* d, const Pixel* s, int n) {
-    for (int i = 0; i < n; ++i) {
-        d[i] = pixel_ops::blend(s[i], d[i], s[i] >> 24);
-    }
-}
 // The same with the source tinted and its alpha scaled.
 void blendTinted(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint);
-// blendTinted for a few pixels, such as a row of a star: inline, so the call and the
-// vector set-up do not cost more than the pixels themselves.
-inline void blendTintedShort(Pixel* d, const Pixel* s, int n, const pixel_ops::Tint& tint) {
-    for (int i = 0; i < n; ++i) {
-        const Pixel p = s[i];
-        d[i] = pixel_ops::blend(tint.apply(p), d[i], tint.alphaOf(p));
-    }
-}
 // Two rows of premultiplied texels mixed, each w / 256 of the way from upper to lower.
 void mixRows(pixel_ops::Premultiplied* out, const pixel_ops::Premultiplied* upper,
              const pixel_ops::Premultiplied* lower, int n, std::uint32_t w);

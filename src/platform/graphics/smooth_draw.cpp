@@ -192,11 +192,7 @@ void Rasteriser::filterRun(SmoothRun& run, int x0) {
     const Premultiplied& b = mixedRow_[static_cast<std::size_t>(run.second)];
     const auto offset = static_cast<std::size_t>(run.x0 - x0);
     const int n = run.x1 - run.x0;
-    if (a == b) {
-        row_ops::fill(&filteredRow_[offset], n, (a.ag << 8) | a.rb);
-    } else {
-        row_ops::premultipliedRamp(&filteredRow_[offset], n, a, b, &weights_[offset]);
-    }
+    row_ops::premultipliedRamp(&filteredRow_[offset], n, a, b, &weights_[offset]);
 }
 
 void Rasteriser::refilterChangedRuns(int py, int x0) {
