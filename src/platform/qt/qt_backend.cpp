@@ -11,6 +11,7 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/no_alt_menu_style.h"
+#include "platform/qt/shared_memory_windows.h"
 #include "platform/qt/termination_signals.h"
 
 #include <QAction>
@@ -66,9 +67,14 @@ QString actionText(const MenuEntry& entry) {
     return text;
 }
 
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    keepWaylandToSharedMemory();
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
-QtBackend::QtBackend(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+QtBackend::QtBackend(int& argc, char** argv) : app_(makeApplication(argc, argv)) {
     QApplication::setStyle(new NoAltMenuStyle(QStyleFactory::create("Fusion")));
     app_->installEventFilter(this);
     wake_ = new QTimer(this);
