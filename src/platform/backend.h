@@ -87,7 +87,8 @@ class Backend {
     // rectangles (canvas pixels) differ from the frame shown before.
     virtual void present(const Image& backBuffer, const std::vector<PixelRect>& changed) = 0;
     // Draws a frame straight into the pixels that are shown, and shows the changed
-    // rectangles of them (all of them where the pixels were fresh): no frame is copied. draw
+    // rectangles of them, or one around them (all of them where the pixels were fresh): no
+    // frame is copied. draw
     // gets those pixels, and whether they are fresh (not the last frame it drew there).
     // False, with draw not called, where the pixels cannot be lent (as at a zoom above 1);
     // the frame then goes through a back buffer and present.

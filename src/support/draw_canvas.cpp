@@ -119,7 +119,7 @@ void DrawCanvas::drawFrame(const std::function<void(platform::Graphics&)>& draw)
     graphics_.endFrame();
     const bool lent = backend.drawInPlace(
         [&](platform::Image& shown, bool fresh) { graphics_.paintFrame(shown, fresh); },
-        graphics_.changes().presented());
+        graphics_.changes().painted());
     if (lent) {
         backBufferHoldsLast_ = false;
         frameShown();

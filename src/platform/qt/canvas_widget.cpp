@@ -94,23 +94,29 @@ bool CanvasWidget::drawInPlace(const Backend::DrawInPlace& draw,
     if (cannotLend_ || zoom_ > 1 || !isVisible()) {
         return false;
     }
-    if (changed.empty()) {
+    if (changed.empty() && !fresh_) {
         // Nothing changed: the shown pixels hold the frame already, and no paint would
         // come to draw it; the frame is taken in without touching them.
         draw(shown_, false);
         return true;
     }
     draw_ = &draw;
-    drawnInPlace_ = false;
-    drewWhole_ = false;
-    repaint(regionOf(changed));
-    draw_ = nullptr;
-    if (drewWhole_) {
-        // Fresh pixels were drawn whole: all of them must reach the screen, not only what
-        // the frame changed.
-        framePending_ = true;
-        update();
+    // Pixels that do not hold the last frame are drawn whole, and all of them are asked
+    // for. Otherwise Qt and the X server take longer over each rectangle of a region than
+    // over the pixels between them, so one rectangle around the changes is asked for; but
+    // where Qt clears what it is asked to paint (a window with alpha, as on Wayland), only
+    // what is drawn can be, and Wayland takes the rectangles of a frame in one request.
+    const bool sameSize = width() == shown_.width() && height() == shown_.height();
+    if (fresh_ || !sameSize) {
+        asked_ = rect();
+    } else if (clearsPainted_) {
+        asked_ = regionOf(changed);
+    } else {
+        asked_ = regionOf(changed).boundingRect();
     }
+    drawnInPlace_ = false;
+    repaint(asked_);
+    draw_ = nullptr;
     return drawnInPlace_;
 }
 
@@ -138,11 +144,14 @@ bool CanvasWidget::lendPixels(QPainter& painter) {
     const int stride = static_cast<int>(image->bytesPerLine() / sizeof(Pixel));
     Pixel* first =
         reinterpret_cast<Pixel*>(image->bits() + offset.y() * image->bytesPerLine()) + offset.x();
-    if (first != shown_.pixels() || area.width() != shown_.width() ||
-        area.height() != shown_.height() || stride != shown_.stride()) {
-        shown_ = Image::view(first, area.width(), area.height(), stride);
+    if (area.width() != shown_.width() || area.height() != shown_.height() ||
+        stride != shown_.stride()) {
         fresh_ = true;
     }
+    // The same pixels may come at another address: on Wayland Qt takes turns between
+    // buffers, and copies the last one into the next.
+    shown_ = Image::view(first, area.width(), area.height(), stride);
+    clearsPainted_ = image->hasAlphaChannel();
     return true;
 }
 
@@ -164,10 +173,13 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
             paintCopy(painter);
             return;
         }
-        const bool fresh = fresh_;
-        fresh_ = false;
+        // Qt keeps what it painted; it asks for more than the frame changed where the
+        // pixels lost that (an expose).
+        const bool fresh = fresh_ || !(event->region() - asked_).isEmpty();
         (*draw_)(shown_, fresh);
-        drewWhole_ = fresh;
+        // A whole frame drawn where less was asked for is not all kept: the next is drawn
+        // whole again, over all the canvas.
+        fresh_ = fresh && !(QRegion(rect()) - event->region()).isEmpty();
         drawnInPlace_ = true;
         framePending_ = false;
         return;

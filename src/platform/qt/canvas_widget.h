@@ -50,16 +50,16 @@ class CanvasWidget final : public QWidget {
     int zoom_ = 1;
     const Image* frame_ = nullptr;
     bool framePending_ = false;
-    // Drawing in place: the frame's drawing while a paint of ours runs, the pixels it was
-    // lent, whether they are not the last frame drawn there, and whether the last frame
-    // went that way.
+    // Drawing in place: the frame's drawing while a paint of ours runs and the region asked
+    // for it, the pixels it was lent, whether Qt clears them where it paints, whether they
+    // are not the last frame drawn there, and whether the last frame went that way.
     const Backend::DrawInPlace* draw_ = nullptr;
+    QRegion asked_;
     Image shown_;
+    bool clearsPainted_ = false;
     bool fresh_ = true;
     bool drawnInPlace_ = false;
     bool cannotLend_ = false;
-    // The frame drawn in place went to fresh pixels, so all of them.
-    bool drewWhole_ = false;
 };
 
 int modifierMask(Qt::KeyboardModifiers modifiers);
