@@ -2,8 +2,10 @@
 # Runs the game natively on Wayland (Qt's wayland platform, no X display in its environment)
 # under Weston, in a folder made from the shipped game folder as ./run makes it.
 #
-# First, headless Weston: the game's own window appears in Weston's scene graph, and SIGTERM
-# ends the game with exit code 0 and the configuration written.
+# First, headless Weston: the game's own window appears in Weston's scene graph, the title's
+# night sky reaches Weston's output (not black, without holes), the game maps no OpenGL
+# library beyond the ones Qt is linked with (no EGL or GL vendor library, no Mesa driver, no
+# LLVM), and SIGTERM ends the game with exit code 0 and the configuration written.
 #
 # Then Ctrl+O: headless Weston has no seat, so no key can reach a client there (Debian's
 # Weston 10 ships neither its test plugin nor a virtual keyboard protocol). Keys come instead
@@ -151,10 +153,51 @@ start_weston headless "$tmp/weston-headless.log" --backend=headless-backend.so -
     --width=1024 --height=768
 start_game headless "$tmp/game-headless.log"
 sleep 0.5
+
+# The game draws every pixel itself: nothing of OpenGL may be loaded at run time. The
+# dispatch libraries Qt's GUI library is linked with (libEGL, libGLX, libOpenGL,
+# libGLdispatch) come with any Qt 6 program; their vendors (Mesa's libEGL_mesa and its
+# drivers, and LLVM under them) must not.
+linked=$(ldd "$binary" | awk '$3 ~ /^\// {print $3}' | xargs -r realpath | sort -u)
+mapped=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$game_pid/maps" | sort -u)
+[ -n "$mapped" ] || fail "no libraries read from /proc/$game_pid/maps"
+opengl=$(grep -E '/lib(EGL|GL|OpenGL|gbm|glapi|LLVM|Qt6OpenGL|Qt6WaylandEgl)[^/]*$|/dri/|swrast|wayland-egl|mesa' \
+    <<<"$mapped" | grep -vxF -f <(printf '%s\n' "$linked") || true)
+[ -z "$opengl" ] || fail "the game maps OpenGL libraries it never draws with: $(echo $opengl)"
+
+# What Weston shows of the canvas, inside the window's lowest 560 rows and clear of any frame
+# around it: the title's night sky with its stars, neither a black canvas nor one with holes
+# where stars were drawn before (Qt clears what it paints on Wayland, and what it carries
+# from buffer to buffer must be the frame). Headless Weston has no screen to look at: its
+# screenshooter writes what it composited, here once the logo has flown in (2.5 s).
+view=$(scene_graph headless | grep -F -A2 "PID $game_pid, " | grep -F "top-level window '$title'" -A1 |
+    sed -n 's/.*position: (\(-\?[0-9]*\), \(-\?[0-9]*\)) -> (\([0-9]*\), \([0-9]*\)).*/\1 \2 \3 \4/p' |
+    head -n 1)
+[ -n "$view" ] || fail "no position of the game's window in Weston's scene graph"
+read -r x0 y0 x1 y1 <<<"$view"
+[ $((x1 - x0)) -ge 800 ] && [ $((y1 - y0)) -ge 600 ] ||
+    fail "the game's window in Weston is $((x1 - x0)) x $((y1 - y0)), smaller than its canvas"
+sleep 2.5
+(cd "$tmp" && XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=headless timeout 10 weston-screenshooter \
+    >/dev/null 2>&1) || fail "weston-screenshooter could not take Weston's output"
+output=$(ls "$tmp"/wayland-screenshot*.png 2>/dev/null | head -n 1)
+[ -n "$output" ] || fail "weston-screenshooter wrote no picture"
+canvas="$((x1 - x0 - 20))x540+$((x0 + 10))+$((y1 - 560))"
+area=$(((x1 - x0 - 20) * 540))
+# Holes are pixels Qt cleared to transparent and nothing drew.
+holes=$(convert "$output" -crop "$canvas" +repage -alpha extract -negate -threshold 50% \
+    -format '%[fx:round(mean*w*h)]' info:)
+[ "${holes:-1}" -eq 0 ] || fail "Weston shows ${holes:-unknown} transparent pixels on the canvas"
+bright=$(convert "$output" -crop "$canvas" +repage -colorspace Gray -threshold 50% \
+    -format '%[fx:round(mean*w*h)]' info:)
+[ "${bright:-0}" -ge 100 ] ||
+    fail "Weston shows only ${bright:-no} bright pixels of the title's stars (a black canvas?)"
+[ "$bright" -le $((area / 10)) ] ||
+    fail "Weston shows $bright of $area canvas pixels bright, not a night sky (holes in it?)"
 terminate_game headless
 stop "$weston_pid"
 weston_pid=""
-echo "PASS wayland_headless: native Wayland window, SIGTERM gives exit code 0 and quonstravel.cfg"
+echo "PASS wayland_headless: native Wayland window showing the title, no OpenGL library loaded, SIGTERM gives exit code 0 and quonstravel.cfg"
 
 # Then: Ctrl+O through Weston's X11 backend.
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
