@@ -7,6 +7,7 @@
 #include "platform/menu_model.h"
 #include "platform/platform.h"
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/compositor_frames.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/main_window.h"
@@ -68,7 +69,7 @@ QString actionText(const MenuEntry& entry) {
 }
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    keepWaylandToSharedMemory();
+    keepWaylandToSharedMemory(compositorDrawsFrames());
     return std::make_unique<QApplication>(argc, argv);
 }
 

@@ -31,9 +31,12 @@ bool isNoIntegrationNotice(QtMsgType type, const char* category, const QString& 
             message.startsWith(QLatin1String("Available client buffer integrations:")));
 }
 
-void keepWaylandToSharedMemory() {
+void keepWaylandToSharedMemory(bool compositorDrawsFrames) {
     if (std::getenv(kIntegrationVariable) != nullptr) {
         // The player's own choice, or ours from before.
+        return;
+    }
+    if (!compositorDrawsFrames) {
         return;
     }
     ::setenv(kIntegrationVariable, kNoIntegration, 0);

@@ -102,11 +102,13 @@ scene_graph() {
 
 # Starts the game in the game folder as a Wayland client of socket $1, then waits until its
 # own top-level window (the game's PID, the game's title) is in Weston's scene graph.
+# Further VAR=value words after the log go into its environment.
 start_game() {
     local socket=$1 log=$2
+    shift 2
     (cd "$work" && exec env -u DISPLAY -u WAYLAND_SOCKET -u QT_SCALE_FACTOR \
         XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-        ALSOFT_DRIVERS=null "$binary") >"$log" 2>&1 &
+        ALSOFT_DRIVERS=null "$@" "$binary") >"$log" 2>&1 &
     game_pid=$!
     for _ in $(seq 1 150); do
         if ! kill -0 "$game_pid" 2>/dev/null; then
@@ -151,7 +153,17 @@ terminate_game() {
 # First: headless Weston.
 start_weston headless "$tmp/weston-headless.log" --backend=headless-backend.so --use-pixman \
     --width=1024 --height=768
-start_game headless "$tmp/game-headless.log"
+# Weston draws no window frames: the game keeps Qt's buffer integration, with which Qt 6.4
+# draws the title bar.
+start_game headless "$tmp/game-framed.log"
+sleep 0.5
+grep -qE '/libqt-plugin-wayland-egl\.so' "/proc/$game_pid/maps" ||
+    fail "without the compositor's frames the game took no integration: no title bar"
+terminate_game framed
+
+# Where the compositor draws the frame (KDE, sway) the game takes no integration, as the
+# player may ask for anywhere with the same variable.
+start_game headless "$tmp/game-headless.log" QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 sleep 0.5
 
 # The game draws every pixel itself: nothing of OpenGL may be loaded at run time. The
