@@ -74,6 +74,9 @@ void CanvasWidget::setZoom(int zoom) {
     // The pixels lent before hold a frame of another scale.
     fresh_ = true;
     drawnInPlace_ = false;
+    zoomedWhole_ = false;
+    zoomPending_ = QRegion();
+    zoomAsked_ = QRegion();
     update();
 }
 
@@ -82,6 +85,16 @@ void CanvasWidget::setFrame(const Image& image, const std::vector<PixelRect>& ch
     frame_ = &image;
     framePending_ = true;
     drawnInPlace_ = false;
+    if (zoom_ > 1) {
+        // What changed is zoomed; as in place, one rectangle around it is asked for where Qt
+        // does not clear what it paints.
+        const QRegion changedRegion = sameFrame ? regionOf(changed) : QRegion(rect());
+        const QRegion ask = clearsPainted_ ? changedRegion : QRegion(changedRegion.boundingRect());
+        zoomPending_ += changedRegion;
+        zoomAsked_ += ask;
+        update(ask);
+        return;
+    }
     if (sameFrame) {
         update(regionOf(changed));
     } else {
@@ -225,9 +238,17 @@ void CanvasWidget::paintZoomed(QPainter& painter, const QRegion& region) {
         return;
     }
     const bool lent = lendPixels(painter);
+    QRegion toZoom = region;
+    if (lent && zoomedWhole_ && !fresh_ && !clearsPainted_) {
+        // The rest of what was asked for holds the frame already; what nobody asked for (an
+        // expose) is zoomed anew.
+        toZoom = region.intersected(zoomPending_ + (QRegion(rect()) - zoomAsked_));
+    }
+    zoomPending_ -= region;
+    zoomAsked_ -= region;
     const QImage view(reinterpret_cast<const uchar*>(frame_->pixels()), frame_->width(),
                       frame_->height(), frame_->stride() * 4, QImage::Format_RGB32);
-    for (const QRect& r : region) {
+    for (const QRect& r : toZoom) {
         const PixelRect area{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
         if (lent) {
             zoomInto(*frame_, zoom_, shown_, area);
@@ -241,16 +262,21 @@ void CanvasWidget::paintZoomed(QPainter& painter, const QRegion& region) {
             painter.save();
             painter.setClipRect(r);
             const PixelRect target = zoomedRect(source, zoom_);
-            painter.drawImage(QRect(target.x0, target.y0, target.x1 - target.x0,
-                                    target.y1 - target.y0),
-                              view,
-                              QRect(source.x0, source.y0, source.x1 - source.x0,
-                                    source.y1 - source.y0));
+            painter.drawImage(
+                QRect(target.x0, target.y0, target.x1 - target.x0, target.y1 - target.y0), view,
+                QRect(source.x0, source.y0, source.x1 - source.x0, source.y1 - source.y0));
             painter.restore();
         }
     }
-    // The pixels hold a zoomed frame, not one drawn in place.
-    fresh_ = true;
+    // Once all of them hold the zoomed frame, later paints zoom only what changed. They hold
+    // no frame drawn in place, which the zoom's change back to 1 says.
+    const bool all = QRegion(rect()).subtracted(region).isEmpty();
+    if (!lent) {
+        zoomedWhole_ = false;
+    } else if (all) {
+        zoomedWhole_ = true;
+        fresh_ = false;
+    }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -48,6 +48,11 @@ class CanvasWidget final : public QWidget {
 
     Platform& platform_;
     int zoom_ = 1;
+    // At a zoom above 1: the window's pixels hold the last frame zoomed but for what changed
+    // since (pending), and what was asked for of them to be painted.
+    bool zoomedWhole_ = false;
+    QRegion zoomPending_;
+    QRegion zoomAsked_;
     const Image* frame_ = nullptr;
     bool framePending_ = false;
     // Drawing in place: the frame's drawing while a paint of ours runs and the region asked
