@@ -48,54 +48,19 @@ CheckAnswer checkLevel(const game::tlevel& level, solver::SolverRules rules,
     }
 }
 
-LevelCheck::~LevelCheck() {
-    stopWorker();
-}
-
-void LevelCheck::stopWorker() {
-    if (worker_.joinable()) {
-        stop_ = true;
-        worker_.join();
-    }
-    stop_ = false;
-    const std::lock_guard lock(mutex_);
-    finished_.reset();
-}
-
 void LevelCheck::start(const game::tlevel& level, solver::SolverRules rules) {
-    stopWorker();
     answer_.reset();
-    running_ = true;
-    ++starts_;
-    worker_ = std::thread([this, level, rules] {
-        CheckAnswer answer = checkLevel(level, rules, &stop_);
-        if (stop_) {
-            return;
-        }
-        const std::lock_guard lock(mutex_);
-        finished_ = std::move(answer);
-    });
+    thread_.start(
+        [level, rules](const std::atomic<bool>& stop) { return checkLevel(level, rules, &stop); });
 }
 
 void LevelCheck::forget() {
-    stop_ = true;
-    running_ = false;
+    thread_.forget();
     answer_.reset();
 }
 
 void LevelCheck::poll() {
-    if (!running_) {
-        return;
-    }
-    std::optional<CheckAnswer> finished;
-    {
-        const std::lock_guard lock(mutex_);
-        finished = std::move(finished_);
-        finished_.reset();
-    }
-    if (finished) {
-        worker_.join();
-        running_ = false;
+    if (std::optional<CheckAnswer> finished = thread_.take()) {
         answer_ = std::move(finished);
     }
 }

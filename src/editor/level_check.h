@@ -6,12 +6,11 @@
 #include "solver/level_solver.h"
 #include "solver/moves.h"
 #include "solver/rule_options.h"
+#include "solver/search_thread.h"
 
 #include <atomic>
 #include <cstddef>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace editor {
@@ -33,11 +32,6 @@ class LevelCheck {
     static constexpr std::size_t kMaxStates = solver::SearchLimits{}.maxStates;
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
-    LevelCheck() = default;
-    ~LevelCheck();
-    LevelCheck(const LevelCheck&) = delete;
-    LevelCheck& operator=(const LevelCheck&) = delete;
-
     // Checks a copy of the level; a check under way is dropped.
     void start(const game::tlevel& level, solver::SolverRules rules);
     // Drops the check under way and the answer. It does not wait: the worker stops within
@@ -46,21 +40,13 @@ class LevelCheck {
     // Takes in the answer of a check that has finished.
     void poll();
 
-    bool running() const { return running_; }
+    bool running() const { return thread_.running(); }
     // Checks started so far, restarts included.
-    int starts() const { return starts_; }
+    int starts() const { return thread_.starts(); }
     const std::optional<CheckAnswer>& answer() const { return answer_; }
 
   private:
-    void stopWorker();
-
-    std::thread worker_;
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    // Written by the worker, under the mutex.
-    std::optional<CheckAnswer> finished_;
-    bool running_ = false;
-    int starts_ = 0;
+    solver::SearchThread<CheckAnswer> thread_;
     std::optional<CheckAnswer> answer_;
 };
 
