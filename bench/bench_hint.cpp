@@ -5,9 +5,7 @@
 #include "solver/rule_driver.h"
 #include "solver/rule_options.h"
 
-#include "files/level_set_file.h"
-#include "game/highscores.h"
-#include "game/level_data.h"
+#include "shipped_levels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,22 +19,6 @@ namespace {
 // As much as the level-set tool allows a level.
 constexpr std::size_t kMaxStates = 2'000'000;
 constexpr double kGoalMillis = 100.0;
-
-std::vector<game::tlevel> shippedLevels(const std::string& set) {
-    game::LevelData data;
-    game::HighscoreTable highscores;
-    int levelIndex = 0;
-    const solver::RuleOptions options;
-    const std::string path = std::string(QUON_GAME_DIR) + "/levels/" + set + ".lvl";
-    if (!files::loadCurrentLevelSet(path, {data, highscores, levelIndex, options})) {
-        return {};
-    }
-    std::vector<game::tlevel> levels;
-    for (int i = 0; i < data.levels.count(); ++i) {
-        levels.push_back(data.levels[i]);
-    }
-    return levels;
-}
 
 // Every position a player following a shortest solution stands in, the start among them.
 std::vector<game::PlayPosition> positionsAlong(const std::vector<game::tlevel>& levels) {
