@@ -52,12 +52,7 @@ class PersistenceTest : public ProgramFixture {
 
     // A game without a spare life, lost at once with the given score.
     void startGameAndLoseWith(int score) {
-        program->settings.lives = 0;
-        command(kCommandNewGame);
-        ASSERT_EQ(program->state(), kStatePlaying);
-        program->gameState->score = score;
-        program->gameState->loseLife();
-        ASSERT_EQ(program->gameState->phase, game::kPhaseGameOver);
+        loseAtOnceWith(score);
         typeKey(platform::kKeySpace);
     }
 

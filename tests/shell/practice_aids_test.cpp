@@ -158,12 +158,7 @@ TEST_F(PracticeAidsTest, AnAssistedGameLeavesTheTableAndTheNextGameEntersIt) {
     const game::HighscoreTable savedTable = program->highscores;
 
     const auto loseWith = [this](int score) {
-        program->settings.lives = 0;
-        command(kCommandNewGame);
-        ASSERT_EQ(program->state(), kStatePlaying);
-        program->gameState->score = score;
-        program->gameState->loseLife();
-        ASSERT_EQ(program->gameState->phase, game::kPhaseGameOver);
+        loseAtOnceWith(score);
         press(platform::kKeySpace);
         ASSERT_EQ(program->state(), kStateHighscores);
     };

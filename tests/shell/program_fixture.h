@@ -1,6 +1,7 @@
 // The whole program on the headless backend, in a fresh copy of the game folder.
 #pragma once
 
+#include "game/game_state.h"
 #include "game_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
@@ -70,6 +71,17 @@ class ProgramFixture : public ::testing::Test {
         platform->canvasPaint();
         program->iterate();
         return headless->lastFrame();
+    }
+
+    // A new game without a spare life, lost at once with the given score: the game over
+    // stands on the board.
+    void loseAtOnceWith(int score) {
+        program->settings.lives = 0;
+        command(kCommandNewGame);
+        ASSERT_EQ(program->state(), kStatePlaying);
+        program->gameState->score = score;
+        program->gameState->loseLife();
+        ASSERT_EQ(program->gameState->phase, game::kPhaseGameOver);
     }
 
     int option(int tag) const { return program->menuBar->itemState(tag); }
